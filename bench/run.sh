@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the Release benchmark tree and runs the kernel benchmark:
+#   bench/run.sh [ring_size [value_changes]]     (from any directory; defaults 101 and 10000000)
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build-bench"
+cmake -S "$top" -B "$build" -DVELK_BENCH=ON -DVELK_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j4 --target kernel_bench >/dev/null
+exec "$build/bench/kernel_bench" "$@"

@@ -1,0 +1,893 @@
+// The simulation cycle: signals, drivers, waits, processes and the timed queue.
+//
+// One cycle: advance time (or count a delta) -> apply the driver transactions that are due ->
+// compute the effective value of every touched net (resolving where the type says so) -> record
+// events ('EVENT, 'LAST_VALUE, 'LAST_EVENT) and wake the processes whose armed waits they hit ->
+// run those processes. The timed queue holds at most one live entry per driver element (its
+// earliest pending transaction); stale entries are skipped by generation number. Storage is reused
+// from cycle to cycle, so a steady-state run allocates nothing.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "sim_internal.h"
+#include "sim_state.h"
+#include "velk/velk.h"
+
+namespace velk::detail {
+
+struct QueueEntry {
+  long long time;
+  uint64_t sequence;
+  DriverElement* element;
+  uint32_t generation;
+};
+
+struct QueueLater {
+  bool operator()(const QueueEntry& a, const QueueEntry& b) const {
+    return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+  }
+};
+
+struct SimState {
+  uint64_t generation = 1;
+  bool initialized = false;
+  bool elaborationDone = false;
+  long long& now() { return globalKernel->now_; }
+  uint64_t delta = 0;
+  uint64_t cycle = 0;  // number of the current cycle; 0 during initialisation
+  uint64_t deltaLimit = 10000;
+  uint64_t sequence = 0;
+  bool stopRequested = false;
+  bool severityStop = false;
+  bool inCycle = false;
+  VelkRunStatistics stats;
+
+  std::vector<QueueEntry> queue;
+  std::vector<NetImpl*> nets;
+  std::vector<NetImpl*> dirtyNets;
+  std::vector<NetImpl*> forcedPending;
+  std::vector<NetImpl*> changedNets;
+  std::vector<Velk__s7*> processes;
+  std::vector<Velk__s7*> runList;
+  std::vector<Velk__s7*> running;
+  std::vector<DriverState*> driverStates;
+  // Nets merged away and the state of a reset kernel: kept (never freed) because model objects
+  // may still point at them.
+  std::vector<NetImpl*> retiredNets;
+  std::vector<DriverState*> retiredDrivers;
+  Velk__s6* root = nullptr;
+  VelkSimulation::ChangeObserver observer;
+};
+
+SimState& sim() {
+  static SimState* s = new SimState;  // never destroyed: signals may outlive main
+  return *s;
+}
+
+uint64_t currentGeneration() { return sim().generation; }
+
+NetImpl* netOf(const Velk__s1* s) { return static_cast<NetImpl*>(s->net()); }
+
+void NetImpl::allocate(int bytes, int elements, int elemSize) {
+  byteSize = bytes;
+  elementCount = elements;
+  elementSize = elemSize;
+  valueStore.assign(static_cast<size_t>(bytes > 0 ? bytes : 0), 0);
+  lastStore.assign(valueStore.size(), 0);
+  lastEventStore.assign(static_cast<size_t>(elements > 0 ? elements : 0), VelkTime::Left);
+  eventCycleStore.assign(lastEventStore.size(), kNever);
+  anyEventCycle = kNever;
+  // Never-null pointers, even for an empty net.
+  valueStore.reserve(1);
+  lastStore.reserve(1);
+  lastEventStore.reserve(1);
+  eventCycleStore.reserve(1);
+  value = valueStore.data();
+  lastValue = lastStore.data();
+  lastEventTime = lastEventStore.data();
+  eventCycle = eventCycleStore.data();
+}
+
+void registerNet(NetImpl* net) {
+  net->generation = sim().generation;
+  sim().nets.push_back(net);
+}
+
+namespace {
+
+// A net for signals that are not initialised yet: reading it yields nothing useful but is safe.
+NetImpl* emptyNet() {
+  static NetImpl* n = [] {
+    auto* e = new NetImpl;
+    e->allocate(0, 0, 0);
+    e->alive = false;
+    return e;
+  }();
+  return n;
+}
+
+void reportEngine(int severity, const std::string& text) { VelkMessages::emit(severity, true, text.data(), text.size()); }
+
+uint64_t loadElement(const char* p, int size) {
+  uint64_t v = 0;
+  std::memcpy(&v, p, static_cast<size_t>(size));
+  return v;
+}
+
+void storeElement(char* p, uint64_t v, int size) { std::memcpy(p, &v, static_cast<size_t>(size)); }
+
+void pushQueue(DriverElement& e) {
+  SimState& s = sim();
+  e.generation++;
+  e.queued = true;
+  e.queuedTime = e.first().time;
+  s.queue.push_back(QueueEntry{e.queuedTime, s.sequence++, &e, e.generation});
+  std::push_heap(s.queue.begin(), s.queue.end(), QueueLater());
+}
+
+// After the element's waveform changed: make sure a queue entry fires no later than its first
+// pending transaction.
+void requeue(DriverElement& e) {
+  if (!e.hasPending()) return;
+  if (e.queued && e.queuedTime <= e.first().time) return;
+  pushQueue(e);
+}
+
+void markDirty(NetImpl* net) {
+  if (!net->dirty) {
+    net->dirty = true;
+    sim().dirtyNets.push_back(net);
+  }
+}
+
+void wakeProcess(Velk__s7* p);
+
+// Records an event on element e of the net and wakes the processes waiting on it.
+void recordEvent(NetImpl* net, int e) {
+  SimState& s = sim();
+  net->lastEventTime[e] = s.now();
+  net->anyLastEventTime = s.now();
+  net->eventCycle[e] = s.cycle;
+  net->anyEventCycle = s.cycle;
+  s.stats.valueChanges++;
+  if (!net->changed) {
+    net->changed = true;
+    s.changedNets.push_back(net);
+  }
+  for (const Sensitivity& sens : net->sensitivity) {
+    if (sens.wait->isArmed() && e >= sens.lo && e <= sens.hi) wakeProcess(sens.wait->process());
+  }
+}
+
+// The value element e of the net is driven to, from its sources.
+uint64_t drivenValue(NetImpl* net, int e) {
+  const size_t n = net->drivers.size();
+  if (net->resolved && net->elementSize == 1) {
+    if (net->scratch.size() < n) net->scratch.resize(n);
+    for (size_t i = 0; i < n; ++i) net->scratch[i] = static_cast<char>(net->drivers[i]->elements[static_cast<size_t>(e)].current);
+    int r = net->resolved->resolve(net->scratch.data(), static_cast<int>(n));
+    VelkMemPool::reclaimTransient();
+    return static_cast<uint64_t>(static_cast<unsigned char>(r));
+  }
+  if (n > 1 && !net->multipleSourcesReported) {
+    net->multipleSourcesReported = true;
+    std::string who = net->members.empty() ? std::string("?") : net->members.front()->path();
+    reportEngine(2, "signal " + who + " is not resolved and has " + std::to_string(n) +
+                        " sources; the last source's value is used");
+  }
+  return net->drivers[n - 1]->elements[static_cast<size_t>(e)].current;
+}
+
+// Computes the new effective value of a touched net and records its events.
+void updateNet(NetImpl* net, bool withEvents) {
+  net->dirty = false;
+  const int size = net->elementSize;
+  for (int e = 0; e < net->elementCount; ++e) {
+    char* slot = net->value + static_cast<size_t>(e) * static_cast<size_t>(size);
+    uint64_t next;
+    if (net->forced) {
+      next = loadElement(net->forcedValue.data() + static_cast<size_t>(e) * static_cast<size_t>(size), size);
+    } else if (!net->drivers.empty()) {
+      next = drivenValue(net, e);
+    } else {
+      continue;  // no source: the value stays
+    }
+    uint64_t old = loadElement(slot, size);
+    if (old == next) continue;
+    if (withEvents) {
+      storeElement(net->lastValue + (slot - net->value), old, size);
+      storeElement(slot, next, size);
+      recordEvent(net, e);
+    } else {
+      storeElement(slot, next, size);
+      storeElement(net->lastValue + (slot - net->value), next, size);
+    }
+  }
+}
+
+void wakeProcess(Velk__s7* p) {
+  auto* st = static_cast<ProcessState*>(p->state_);
+  for (VelkWaitInfo* w : p->waits_) w->setStatus(false);
+  if (st && !st->queued && st->registered) {
+    st->queued = true;
+    sim().runList.push_back(p);
+  }
+}
+
+struct CurrentProcessGuard {
+  explicit CurrentProcessGuard(Velk__s7* p) { globalKernel->setCurrentProcess(p); }
+  ~CurrentProcessGuard() {
+    globalKernel->setCurrentProcess(nullptr);
+    VelkMemPool::reclaimTransient();
+  }
+};
+
+void runProcess(Velk__s7* p) {
+  sim().stats.processRuns++;
+  CurrentProcessGuard guard(p);
+  p->execute();
+}
+
+// Runs the processes woken in this cycle, in the order they were woken.
+void runWoken() {
+  SimState& s = sim();
+  s.running.swap(s.runList);
+  s.runList.clear();
+  size_t i = 0;
+  try {
+    for (; i < s.running.size(); ++i) {
+      Velk__s7* p = s.running[i];
+      static_cast<ProcessState*>(p->state_)->queued = false;
+      runProcess(p);
+    }
+  } catch (...) {
+    // Keep the processes that did not run for a later run command.
+    for (size_t j = i + 1; j < s.running.size(); ++j) s.runList.push_back(s.running[j]);
+    s.running.clear();
+    throw;
+  }
+  s.running.clear();
+}
+
+// Applies every due transaction and force, then updates the touched nets.
+void updatePhase() {
+  SimState& s = sim();
+  const long long now = s.now();
+  while (!s.queue.empty() && s.queue.front().time <= now) {
+    QueueEntry top = s.queue.front();
+    std::pop_heap(s.queue.begin(), s.queue.end(), QueueLater());
+    s.queue.pop_back();
+    DriverElement& e = *top.element;
+    if (top.generation != e.generation) continue;  // superseded
+    e.queued = false;
+    if (e.hasPending() && e.first().time <= now) {
+      e.current = e.first().value;
+      e.head++;
+      if (e.head == e.pending.size()) {
+        e.pending.clear();
+        e.head = 0;
+      }
+      s.stats.transactions++;
+      if (e.owner->net) markDirty(e.owner->net);
+    }
+    requeue(e);
+  }
+  for (NetImpl* net : s.forcedPending) {
+    net->forceChange = false;
+    markDirty(net);
+  }
+  s.forcedPending.clear();
+  // Resolution may not add nets; iterate by index all the same.
+  for (size_t i = 0; i < s.dirtyNets.size(); ++i) updateNet(s.dirtyNets[i], true);
+  s.dirtyNets.clear();
+  if (s.observer) {
+    for (NetImpl* net : s.changedNets) s.observer(net);
+  }
+  for (NetImpl* net : s.changedNets) net->changed = false;
+  s.changedNets.clear();
+}
+
+long long peekNextTime() {
+  SimState& s = sim();
+  while (!s.queue.empty()) {
+    const QueueEntry& top = s.queue.front();
+    if (top.generation == top.element->generation) return top.time;
+    std::pop_heap(s.queue.begin(), s.queue.end(), QueueLater());
+    s.queue.pop_back();
+  }
+  return -1;
+}
+
+DriverState* driverStateOf(Velk__s2* d);
+
+}  // namespace
+
+bool mergeNets(NetImpl* port, NetImpl* actual, const char* portName) {
+  if (port == actual) return true;
+  if (port->byteSize != actual->byteSize || port->elementCount != actual->elementCount) {
+    reportEngine(2, std::string("port ") + portName + " and its actual differ in size (" +
+                        std::to_string(port->byteSize) + " and " + std::to_string(actual->byteSize) +
+                        " bytes); the port stays unbound");
+    return false;
+  }
+  for (Velk__s1* m : port->members) {
+    m->net_ = actual;
+    actual->members.push_back(m);
+  }
+  port->members.clear();
+  for (DriverState* d : port->drivers) {
+    d->net = actual;
+    actual->drivers.push_back(d);
+  }
+  port->drivers.clear();
+  actual->sensitivity.insert(actual->sensitivity.end(), port->sensitivity.begin(), port->sensitivity.end());
+  port->sensitivity.clear();
+  actual->attributes |= port->attributes;
+  if (!actual->resolved) actual->resolved = port->resolved;
+  port->alive = false;
+  SimState& s = sim();
+  s.nets.erase(std::remove(s.nets.begin(), s.nets.end(), port), s.nets.end());
+  s.retiredNets.push_back(port);
+  return true;
+}
+
+namespace {
+DriverState* driverStateOf(Velk__s2* d) { return static_cast<DriverState*>(d->state_); }
+}  // namespace
+
+}  // namespace velk::detail
+
+using namespace velk::detail;
+
+// ---------------------------------------------------------------------------------------------------
+// internal hooks
+
+void velk::internal::stopForSeverity() {
+  sim().stopRequested = true;
+  sim().severityStop = true;
+}
+bool velk::internal::severityStopHappened() { return sim().severityStop; }
+void velk::internal::resetStopFlags() {
+  sim().severityStop = false;
+  sim().stopRequested = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Velk__s1
+
+Velk__s1::Velk__s1(const char* name) : name_(name ? name : ""), net_(velk::detail::emptyNet()) {}
+
+Velk__s1::~Velk__s1() {
+  NetImpl* net = netOf(this);
+  if (net->alive && net->generation == currentGeneration()) {
+    auto& m = net->members;
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+  }
+}
+
+void Velk__s1::initialize(const char* name, const VelkType* type, Velk__s6* owner, int kind, const char* initBytes) {
+  const VelkConstraints* bounds = nullptr;
+  if (auto* arr = dynamic_cast<const VelkBaseArrayType*>(type)) bounds = arr->constraints(1);
+  initialize(name, type, bounds, owner, kind, initBytes);
+}
+
+void Velk__s1::initialize(const char* name, const VelkType* type, const VelkConstraints* bounds, Velk__s6* owner,
+                          int kind, const char* initBytes) {
+  name_ = name ? name : "";
+  type_ = type;
+  owner_ = owner;
+  kind_ = kind;
+  int elements = 1, elemSize = type ? type->byteSize() : 0;
+  const VelkType* scalar = type;
+  if (auto* arr = dynamic_cast<const VelkBaseArrayType*>(type)) {
+    long long count = 1;
+    if (arr->isConstrained()) {
+      for (int d = 1; d <= arr->dimensions(); ++d) count *= arr->constraints(d)->length();
+      bounds_ = *arr->constraints(1);
+    } else if (bounds) {
+      count = bounds->length();
+      bounds_ = *bounds;
+    } else {
+      count = 0;
+    }
+    elements = static_cast<int>(count);
+    scalar = arr->elementType();
+    elemSize = arr->elementSize();
+  }
+  if (elemSize > 8) {
+    VelkMessages::emit(2, true, "signals with elements of more than 8 bytes are not supported", 60);
+    elemSize = 0;
+    elements = 0;
+  }
+  auto* net = new NetImpl;
+  net->allocate(elements * elemSize, elements, elemSize);
+  net->type = type;
+  if (auto* e = dynamic_cast<const VelkEnumType*>(scalar); e && e->isResolved()) net->resolved = e;
+  net->members.push_back(this);
+  net_ = net;
+  registerNet(net);
+  if (initBytes) {
+    std::memcpy(net->value, initBytes, static_cast<size_t>(net->byteSize));
+  } else if (scalar) {
+    scalar->fillDefault(net->value, net->byteSize);
+  }
+  std::memcpy(net->lastValue, net->value, static_cast<size_t>(net->byteSize));
+  if (owner) owner->signals_.push_back(this);
+}
+
+void Velk__s1::setDefaultValue(const char* bytes) {
+  NetImpl* net = netOf(this);
+  if (bytes) {
+    std::memcpy(net->value, bytes, static_cast<size_t>(net->byteSize));
+  } else if (type_) {
+    const VelkType* scalar = type_;
+    if (auto* arr = dynamic_cast<const VelkBaseArrayType*>(type_)) scalar = arr->elementType();
+    if (scalar) scalar->fillDefault(net->value, net->byteSize);
+  }
+  std::memcpy(net->lastValue, net->value, static_cast<size_t>(net->byteSize));
+}
+
+void Velk__s1::registerAttrib(int code) {
+  attributes_ |= code;
+  netOf(this)->attributes |= code;
+}
+
+void Velk__s1::__f4(VelkWaitInfo* wait) { __f4(wait, 0, net_->elementCount - 1); }
+
+void Velk__s1::__f4(VelkWaitInfo* wait, int lo, int hi) {
+  if (!wait || hi < lo) return;
+  auto& sens = netOf(this)->sensitivity;
+  for (Sensitivity& s : sens) {
+    if (s.wait == wait) {  // widen an existing entry rather than add a duplicate
+      s.lo = std::min(s.lo, lo);
+      s.hi = std::max(s.hi, hi);
+      return;
+    }
+  }
+  sens.push_back(Sensitivity{wait, lo, hi});
+}
+
+VelkWaitInfo* Velk__s1::findWaitInfo(int lo, int hi, Velk__s7* p) {
+  NetImpl* net = netOf(this);
+  for (const Sensitivity& s : net->sensitivity)
+    if (s.wait->process() == p && s.lo <= lo && s.hi >= hi) return s.wait;
+  VelkWaitInfo* wait = nullptr;
+  if (p && !p->waits_.empty()) {
+    wait = p->waits_.front();
+  } else {
+    wait = new VelkWaitInfo(p);
+    if (p && p->state_) static_cast<ProcessState*>(p->state_)->ownedWaits.push_back(wait);
+  }
+  if (hi >= lo) __f4(wait, lo, hi);
+  return wait;
+}
+
+bool Velk__s1::__f2() const { return net_->anyEventCycle == sim().cycle && sim().cycle != 0; }
+
+bool Velk__s1::__f2(int element) const {
+  if (element < 0 || element >= net_->elementCount) return false;
+  return net_->eventCycle[element] == sim().cycle && sim().cycle != 0;
+}
+
+long long Velk__s1::getLastEvent() const {
+  NetImpl* net = netOf(this);
+  if (net->anyEventCycle == kNever) return VelkTime::High;
+  return VelkTime::sub(sim().now(), net->anyLastEventTime);
+}
+
+long long Velk__s1::getLastEvent(int element) const {
+  if (element < 0 || element >= net_->elementCount || net_->eventCycle[element] == kNever) return VelkTime::High;
+  return VelkTime::sub(sim().now(), net_->lastEventTime[element]);
+}
+
+std::string Velk__s1::path() const { return (owner_ ? owner_->path() : std::string()) + "/" + name_; }
+
+// ---------------------------------------------------------------------------------------------------
+// Velk__s2
+
+Velk__s2::Velk__s2(Velk__s7* process, Velk__s1* signal, const VelkConstraints* slice)
+    : process_(process), signal_(signal) {
+  if (slice) reportEngine(2, "drivers of a slice are not supported; the driver drives the whole signal");
+  auto* st = new DriverState;
+  st->driver = this;
+  NetImpl* net = netOf(signal);
+  st->elementSize = net->elementSize;
+  st->elements.resize(static_cast<size_t>(net->elementCount));
+  for (size_t i = 0; i < st->elements.size(); ++i) {
+    DriverElement& e = st->elements[i];
+    e.owner = st;
+    e.index = static_cast<int>(i);
+    e.pending.reserve(4);
+  }
+  buffer_.assign(static_cast<size_t>(net->byteSize > 0 ? net->byteSize : 1), 0);
+  state_ = st;
+  sim().driverStates.push_back(st);
+}
+
+Velk__s2::~Velk__s2() {
+  // Drivers belong to the engine; one destroyed by its owner stops being a source.
+  auto* st = driverStateOf(this);
+  if (!st) return;
+  if (st->net && st->net->alive && st->net->generation == currentGeneration()) {
+    auto& d = st->net->drivers;
+    d.erase(std::remove(d.begin(), d.end(), st), d.end());
+  }
+  for (DriverElement& e : st->elements) e.generation++;  // invalidate queue entries
+  st->driver = nullptr;  // the state itself stays: stale queue entries may still point at it
+}
+
+void Velk__s2::__f5() {
+  DriverState* st = driverStateOf(this);
+  if (st->net) return;
+  NetImpl* net = netOf(signal_);
+  if (!net->alive && net->elementCount == 0) return;  // signal never initialised
+  st->net = net;
+  for (size_t i = 0; i < st->elements.size(); ++i)
+    st->elements[i].current = loadElement(net->value + i * static_cast<size_t>(st->elementSize), st->elementSize);
+  net->drivers.push_back(st);
+}
+
+namespace {
+
+bool checkedTime(long long delay, long long& t, const Velk__s2* d) {
+  if (delay < 0) {
+    reportEngine(2, "negative delay " + std::to_string(delay) + " fs in an assignment to " + d->signal()->path() +
+                        "; nothing scheduled");
+    return false;
+  }
+  if (!VelkTime::addChecked(sim().now(), delay, t)) {
+    reportEngine(2, "assignment to " + d->signal()->path() + " beyond TIME'HIGH; nothing scheduled");
+    return false;
+  }
+  return true;
+}
+
+bool checkedRange(int element, int count, const DriverState* st, const Velk__s2* d) {
+  if (count < 0 || element < 0 || static_cast<long long>(element) + count > static_cast<long long>(st->elements.size())) {
+    reportEngine(2, "elements " + std::to_string(element) + " to " + std::to_string((long long)element + count - 1) +
+                        " lie outside " + d->signal()->path() + "; nothing scheduled");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Velk__s2::__f24(int element, int count, long long delay) {
+  lastCount_ = 0;
+  DriverState* st = driverStateOf(this);
+  if (!st->net) __f5();
+  long long t;
+  if (!checkedTime(delay, t, this) || !checkedRange(element, count, st, this)) return;
+  for (int i = 0; i < count; ++i) {
+    DriverElement& e = st->elements[static_cast<size_t>(element + i)];
+    while (e.pending.size() > e.head && e.pending.back().time >= t) e.pending.pop_back();
+    if (e.pending.size() == e.head) {
+      e.pending.clear();
+      e.head = 0;
+    }
+    e.pending.push_back(Transaction{t, loadElement(buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
+    requeue(e);
+  }
+  lastElement_ = element;
+  lastCount_ = count;
+  lastTime_ = t;
+}
+
+void Velk__s2::__f17(long long delay, long long rejectLimit) {
+  (void)delay;
+  DriverState* st = driverStateOf(this);
+  if (lastCount_ == 0) return;
+  if (rejectLimit < 0) rejectLimit = 0;
+  const long long windowStart = VelkTime::sub(lastTime_, rejectLimit);
+  for (int i = 0; i < lastCount_; ++i) {
+    DriverElement& e = st->elements[static_cast<size_t>(lastElement_ + i)];
+    // The new transaction is the last one. Walking back from it inside the rejection window, keep the
+    // run of transactions with its value directly before it; delete the rest of the window.
+    size_t last = e.pending.size() - 1;
+    uint64_t v = e.pending[last].value;
+    size_t keepFrom = last;  // first index of the kept run
+    while (keepFrom > e.head && e.pending[keepFrom - 1].time >= windowStart && e.pending[keepFrom - 1].value == v) --keepFrom;
+    size_t dropFrom = keepFrom;
+    while (dropFrom > e.head && e.pending[dropFrom - 1].time >= windowStart) --dropFrom;
+    if (dropFrom < keepFrom) e.pending.erase(e.pending.begin() + static_cast<long>(dropFrom), e.pending.begin() + static_cast<long>(keepFrom));
+    // The queue entry may now fire early; the pop re-checks and requeues.
+    requeue(e);
+  }
+}
+
+void Velk__s2::__f12(int element, int count, long long delay) {
+  DriverState* st = driverStateOf(this);
+  if (!st->net) __f5();
+  long long t;
+  if (!checkedTime(delay, t, this) || !checkedRange(element, count, st, this)) return;
+  for (int i = 0; i < count; ++i) {
+    DriverElement& e = st->elements[static_cast<size_t>(element + i)];
+    if (e.hasPending() && e.pending.back().time >= t) {
+      reportEngine(2, "waveform elements of an assignment to " + signal_->path() +
+                          " are not in ascending time order; element dropped");
+      continue;
+    }
+    e.pending.push_back(Transaction{t, loadElement(buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
+    requeue(e);
+  }
+}
+
+void Velk__s2::__f25() { __f24(0, static_cast<int>(driverStateOf(this)->elements.size()), 0); }
+void Velk__s2::__f26() { __f25(); }
+
+// ---------------------------------------------------------------------------------------------------
+// Waits and processes
+
+VelkWaitInfo::VelkWaitInfo(Velk__s7* process) : process_(process) {
+  if (process) process->waits_.push_back(this);
+}
+
+VelkWaitInfo::~VelkWaitInfo() {
+  SimState& s = sim();
+  for (NetImpl* net : s.nets) {
+    auto& v = net->sensitivity;
+    v.erase(std::remove_if(v.begin(), v.end(), [this](const Sensitivity& x) { return x.wait == this; }), v.end());
+  }
+  if (process_) {
+    auto& w = process_->waits_;
+    w.erase(std::remove(w.begin(), w.end(), this), w.end());
+  }
+}
+
+void* Velk__s7::operator new(size_t size) { return ::operator new(size); }
+void Velk__s7::operator delete(void* p) noexcept { ::operator delete(p); }
+
+Velk__s7::Velk__s7(const char* file, const char* label, Velk__s6* parent)
+    : file_(file ? file : ""), label_(label ? label : ""), parent_(parent) {
+  state_ = new ProcessState;
+  if (parent) parent->processes_.push_back(this);
+}
+
+Velk__s7::~Velk__s7() {
+  auto* st = static_cast<ProcessState*>(state_);
+  SimState& s = sim();
+  if (st && st->registered) {
+    s.processes.erase(std::remove(s.processes.begin(), s.processes.end(), this), s.processes.end());
+    s.runList.erase(std::remove(s.runList.begin(), s.runList.end(), this), s.runList.end());
+  }
+  if (st) {
+    for (VelkWaitInfo* w : st->ownedWaits) delete w;
+  }
+  for (VelkWaitInfo* w : waits_) w->process_ = nullptr;
+  if (parent_) {
+    auto& v = parent_->processes_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+  delete st;
+}
+
+void Velk__s7::addVariable(Velk__s4* variable) { variables_.push_back(variable); }
+void Velk__s7::disable() {
+  for (VelkWaitInfo* w : waits_) w->setStatus(false);
+}
+VelkWaitInfo* Velk__s7::getWaitInfo() { return waits_.empty() ? nullptr : waits_.front(); }
+
+std::string Velk__s7::path() const {
+  std::string shown = label_;
+  size_t blank = shown.find(' ');
+  if (!shown.empty() && shown[0] == ':' && blank != std::string::npos) shown = shown.substr(blank + 1);
+  return (parent_ ? parent_->path() : std::string()) + "/" + shown;
+}
+
+VelkConcSigAssign::~VelkConcSigAssign() {
+  delete wait_;
+  delete driver_;
+}
+
+void VelkConcSigAssign::setUp(Velk__s1* target, va_list args) {
+  driver_ = new Velk__s2(this, target, nullptr);
+  driver_->__f5();
+  for (;;) {
+    int tag = va_arg(args, int);
+    if (tag == 101) break;
+    if (tag == 97 || tag == 99) {
+      Velk__s1* s = va_arg(args, Velk__s1*);
+      int lo = 0, hi = s ? s->elementCount() - 1 : -1;
+      if (tag == 99) {
+        lo = va_arg(args, int);
+        hi = va_arg(args, int);
+      }
+      if (!wait_) wait_ = new VelkWaitInfo(this);
+      if (s) s->__f4(wait_, lo, hi);
+    } else {
+      reportEngine(2, std::string("concurrent assignment ") + label() + ": unknown tag " + std::to_string(tag) +
+                          " in its signal list");
+      break;
+    }
+  }
+}
+
+void VelkConcSigAssign::execute() {
+  call_(body_, parent(), driver_);
+  if (wait_) wait_->setStatus(true);
+}
+
+void VelkDesign::addProcess(Velk__s7* process, int kind) {
+  (void)kind;
+  if (!process) return;
+  auto* st = static_cast<ProcessState*>(process->state_);
+  if (st->registered) return;
+  st->registered = true;
+  sim().processes.push_back(process);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// VelkSimulation
+
+bool VelkSimulation::elaborating() { return globalKernel && !sim().elaborationDone; }
+
+void VelkSimulation::endElaboration() {
+  if (sim().elaborationDone) return;
+  sim().elaborationDone = true;
+  VelkMemPool::reclaimTransient();
+}
+
+bool VelkSimulation::isInitialized() { return sim().initialized; }
+
+void VelkSimulation::initialize() {
+  SimState& s = sim();
+  if (s.initialized) return;
+  endElaboration();
+  s.initialized = true;
+  // Initial effective values from the drivers' initial values: no events.
+  for (NetImpl* net : s.nets) {
+    if (!net->drivers.empty()) updateNet(net, false);
+    net->dirty = false;
+  }
+  s.dirtyNets.clear();
+  s.cycle = 0;
+  s.delta = 0;
+  s.inCycle = true;
+  for (size_t i = 0; i < s.processes.size(); ++i) {
+    Velk__s7* p = s.processes[i];
+    try {
+      runProcess(p);
+    } catch (...) {
+      s.inCycle = false;
+      throw;
+    }
+  }
+  s.inCycle = false;
+}
+
+namespace {
+
+VelkStopReason runLoop(long long endTime, bool bounded) {
+  SimState& s = sim();
+  VelkSimulation::initialize();
+  s.stopRequested = false;
+  for (;;) {
+    if (s.stopRequested) return VelkStopReason::Stopped;
+    long long next = VelkSimulation::nextEventTime();
+    if (next < 0) {
+      if (bounded && endTime > s.now()) s.now() = endTime;
+      return bounded ? VelkStopReason::TimeReached : VelkStopReason::Quiet;
+    }
+    if (bounded && next > endTime) {
+      if (endTime > s.now()) s.now() = endTime;
+      return VelkStopReason::TimeReached;
+    }
+    if (next > s.now()) {
+      s.now() = next;
+      s.delta = 0;
+    } else {
+      s.delta++;
+      s.stats.deltaCycles++;
+      if (s.delta > s.deltaLimit) {
+        std::string text = "delta cycle limit " + std::to_string(s.deltaLimit) + " reached at " +
+                           std::to_string(s.now()) + " fs; the run stops";
+        s.delta--;
+        VelkMessages::emit(3, true, text.data(), text.size());
+        return VelkStopReason::DeltaLimit;
+      }
+    }
+    s.cycle++;
+    s.stats.cycles++;
+    s.inCycle = true;
+    struct CycleGuard {
+      ~CycleGuard() { sim().inCycle = false; }
+    } guard;
+    if (s.runList.empty()) updatePhase();  // otherwise a previous run stopped inside this cycle
+    runWoken();
+  }
+}
+
+}  // namespace
+
+VelkStopReason VelkSimulation::runUntil(long long endTime) { return runLoop(endTime, true); }
+
+VelkStopReason VelkSimulation::runFor(long long duration) {
+  return runUntil(VelkTime::add(sim().now(), duration < 0 ? 0 : duration));
+}
+
+VelkStopReason VelkSimulation::runAll() { return runLoop(VelkTime::High, false); }
+
+void VelkSimulation::requestStop() { sim().stopRequested = true; }
+
+long long VelkSimulation::now() { return globalKernel ? sim().now() : 0; }
+uint64_t VelkSimulation::delta() { return sim().delta; }
+
+long long VelkSimulation::nextEventTime() {
+  SimState& s = sim();
+  if (!s.runList.empty() || !s.forcedPending.empty()) return s.now();
+  return peekNextTime();
+}
+
+const VelkRunStatistics& VelkSimulation::statistics() { return sim().stats; }
+void VelkSimulation::setDeltaLimit(uint64_t limit) { sim().deltaLimit = limit; }
+uint64_t VelkSimulation::deltaLimit() { return sim().deltaLimit; }
+const std::vector<Velk__s7*>& VelkSimulation::processes() { return sim().processes; }
+void VelkSimulation::setRoot(Velk__s6* root) { sim().root = root; }
+Velk__s6* VelkSimulation::root() { return sim().root; }
+
+void VelkSimulation::force(Velk__s1* signal, const char* bytes) {
+  NetImpl* net = netOf(signal);
+  if (!net->alive) return;
+  net->forcedValue.assign(bytes, bytes + net->byteSize);
+  net->forced = true;
+  if (!net->forceChange) {
+    net->forceChange = true;
+    sim().forcedPending.push_back(net);
+  }
+}
+
+void VelkSimulation::release(Velk__s1* signal) {
+  NetImpl* net = netOf(signal);
+  if (!net->alive || !net->forced) return;
+  net->forced = false;
+  if (!net->forceChange) {
+    net->forceChange = true;
+    sim().forcedPending.push_back(net);
+  }
+}
+
+bool VelkSimulation::isForced(const Velk__s1* signal) { return netOf(signal)->forced; }
+
+void VelkSimulation::setChangeObserver(ChangeObserver observer) { sim().observer = std::move(observer); }
+
+std::vector<VelkNet*> VelkSimulation::nets() {
+  std::vector<VelkNet*> out;
+  for (NetImpl* n : sim().nets) out.push_back(n);
+  return out;
+}
+
+void VelkSimulation::resetForTests() {
+  SimState& s = sim();
+  s.generation++;
+  // The objects stay (the model may still hold them); the kernel forgets them.
+  for (Velk__s7* p : s.processes) static_cast<ProcessState*>(p->state_)->registered = false;
+  for (Velk__s7* p : s.runList) static_cast<ProcessState*>(p->state_)->queued = false;
+  for (NetImpl* n : s.nets) n->alive = false;
+  for (DriverState* d : s.driverStates) {
+    for (DriverElement& e : d->elements) e.generation++;
+  }
+  s.processes.clear();
+  s.runList.clear();
+  s.retiredNets.insert(s.retiredNets.end(), s.nets.begin(), s.nets.end());
+  s.retiredDrivers.insert(s.retiredDrivers.end(), s.driverStates.begin(), s.driverStates.end());
+  s.nets.clear();
+  s.dirtyNets.clear();
+  s.forcedPending.clear();
+  s.changedNets.clear();
+  s.queue.clear();
+  s.driverStates.clear();
+  s.initialized = false;
+  s.elaborationDone = false;
+  s.stopRequested = false;
+  s.severityStop = false;
+  s.delta = 0;
+  s.cycle = 0;
+  s.stats = VelkRunStatistics{};
+  s.root = nullptr;
+  s.observer = nullptr;
+  s.now() = 0;
+  VelkMessages::resetCounts();
+  VelkMemPool::reclaimTransient();
+}

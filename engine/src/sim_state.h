@@ -1,0 +1,90 @@
+// Engine-internal state of the simulation kernel: nets, driver waveforms, process states, the timed
+// queue. Shared by scheduler.cpp (the simulation cycle) and hierarchy.cpp (port association).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "velk/simulation.h"
+
+namespace velk::detail {
+
+constexpr uint64_t kNever = ~0ULL;
+
+struct Transaction {
+  long long time;
+  uint64_t value;  // the element's bytes (element size <= 8)
+};
+
+struct DriverState;
+
+// One scalar element of a driver: its driving value and its projected waveform.
+struct DriverElement {
+  uint64_t current = 0;
+  std::vector<Transaction> pending;  // sorted by time, from index head on
+  uint32_t head = 0;
+  uint32_t generation = 0;  // matches the live queue entry
+  long long queuedTime = 0;
+  bool queued = false;
+  DriverState* owner = nullptr;
+  int index = 0;
+
+  bool hasPending() const { return head < pending.size(); }
+  const Transaction& first() const { return pending[head]; }
+  size_t pendingCount() const { return pending.size() - head; }
+};
+
+struct NetImpl;
+
+struct DriverState {
+  Velk__s2* driver = nullptr;
+  NetImpl* net = nullptr;  // the net it is a source of (null until completed)
+  std::vector<DriverElement> elements;
+  int elementSize = 0;
+};
+
+struct Sensitivity {
+  VelkWaitInfo* wait;
+  int lo, hi;
+};
+
+struct NetImpl : VelkNet {
+  uint64_t generation = 0;
+  const VelkType* type = nullptr;
+  const VelkEnumType* resolved = nullptr;  // resolution of a resolved subtype, or null
+  std::vector<char> valueStore, lastStore;
+  std::vector<long long> lastEventStore;
+  std::vector<uint64_t> eventCycleStore;
+  long long anyLastEventTime = VelkTime::Left;
+  std::vector<DriverState*> drivers;
+  std::vector<Sensitivity> sensitivity;
+  std::vector<Velk__s1*> members;  // the signals that share this net
+  std::vector<char> forcedValue;
+  std::vector<char> scratch;  // resolution input, one byte per driver
+  bool dirty = false;
+  bool forced = false;
+  bool forceChange = false;  // force or release waiting for the next cycle
+  bool changed = false;      // an element changed in the current cycle
+  bool alive = true;         // false once merged into another net
+  bool multipleSourcesReported = false;
+  int attributes = 0;
+
+  void allocate(int bytes, int elements, int elemSize);
+};
+
+struct ProcessState {
+  bool queued = false;
+  bool registered = false;
+  std::vector<VelkWaitInfo*> ownedWaits;  // wait records the engine made for findWaitInfo
+};
+
+// The kernel's one instance of all of the above.
+struct SimState;
+SimState& sim();
+uint64_t currentGeneration();
+NetImpl* netOf(const Velk__s1* s);
+// Joins the port's net into the actual's net (port association).
+bool mergeNets(NetImpl* port, NetImpl* actual, const char* portName);
+void registerNet(NetImpl* net);
+
+}  // namespace velk::detail
