@@ -5,7 +5,6 @@
 // Usage: kernel_bench [ring_size [value_changes]]
 //   ring_size      inverters in the ring (default 101)
 //   value_changes  value changes to aim at in each case (default 10000000)
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -85,8 +84,8 @@ constexpr int kChainLength = 1000;
 // out <= transport not in after delay; wait on in;
 class Inverter : public Velk__s7 {
  public:
-  Inverter(Velk__s6* region, const std::string& label, Velk__s1* in, Velk__s1* out, long long delay)
-      : Velk__s7("kernel_bench.cpp", label.c_str(), region), in_(in), wait_(this), driver_(this, out, nullptr),
+  Inverter(Velk__s6* region, const char* label, Velk__s1* in, Velk__s1* out, long long delay)
+      : Velk__s7("kernel_bench.cpp", label, region), in_(in), wait_(this), driver_(this, out, nullptr),
         delay_(delay) {
     driver_.__f5();
     in_->__f4(&wait_);
@@ -113,16 +112,19 @@ struct Design {
   explicit Design(int signalCount) : region(new Velk__s6(false, "bench", "bench", nullptr, nullptr, 1, 0)) {
     // Neighbouring signals start at opposite values, so only a closed odd loop has a mismatch.
     for (int i = 0; i < signalCount; ++i) {
-      std::string name = "s" + std::to_string(i);
-      auto s = std::make_unique<Velk__s1>(name.c_str());
+      char name[24];
+      std::snprintf(name, sizeof name, "s%d", i);
+      auto s = std::make_unique<Velk__s1>(name);
       const char init = static_cast<char>(i % 2);
-      s->initialize(name.c_str(), VelkStandardPkg::Bit, region.get(), VelkDeclaredSignal, &init);
+      s->initialize(name, VelkStandardPkg::Bit, region.get(), VelkDeclaredSignal, &init);
       signals.push_back(std::move(s));
     }
   }
 
   void addInverter(int in, int out, long long delay) {
-    auto p = std::make_unique<Inverter>(region.get(), "inv" + std::to_string(processes.size()),
+    char label[24];
+    std::snprintf(label, sizeof label, "inv%zu", processes.size());
+    auto p = std::make_unique<Inverter>(region.get(), label,
                                         signals[static_cast<size_t>(in)].get(),
                                         signals[static_cast<size_t>(out)].get(), delay);
     globalDesign->addProcess(p.get(), 255);
@@ -198,7 +200,7 @@ RunResult runOnce(Build build, long long endTime) {
 struct CaseResult {
   std::string name;
   RunResult best;
-  unsigned long long maxAllocations = 0;
+  std::vector<unsigned long long> allocations;  // per run
   bool ok = true;
 };
 
@@ -209,7 +211,7 @@ CaseResult runCase(const std::string& name, Build build, long long endTime) {
   for (int i = 0; i < 3; ++i) {
     RunResult r = runOnce(build, endTime);
     if (r.reason != VelkStopReason::TimeReached) c.ok = false;
-    c.maxAllocations = std::max(c.maxAllocations, r.allocations);
+    c.allocations.push_back(r.allocations);
     if (i == 0 || r.seconds < c.best.seconds) c.best = r;
   }
   return c;
@@ -239,9 +241,10 @@ int main(int argc, char** argv) {
   // Ring: one value change per travelling edge and gate delay.
   const long long edges = ringSize % 2 ? 1 : 2;
   const long long ringEnd = VelkTime::add(0, (target / edges) * kGateDelay);
-  // Chain: once filled, each toggle gives kChainLength + 1 changes.
+  // Chain: each toggle gives kChainLength + 1 changes, the last ones up to kChainLength gate delays
+  // later; the toggles still travelling at the end make up for the half chain of time added.
   const long long chainEnd =
-      VelkTime::add(kChainLength * kGateDelay, (target / (kChainLength + 1)) * kTogglePeriod);
+      VelkTime::add(kChainLength * kGateDelay / 2, (target / (kChainLength + 1)) * kTogglePeriod);
 
   const int n = static_cast<int>(ringSize);
   std::vector<CaseResult> results;
@@ -262,7 +265,9 @@ int main(int argc, char** argv) {
   std::printf("\n");
   bool ok = true;
   for (const CaseResult& c : results) {
-    std::printf("%s: allocations during run: %llu (most in one of 3 runs)\n", c.name.c_str(), c.maxAllocations);
+    std::printf("%s: allocations during run: %llu (first run; then", c.name.c_str(), c.allocations[0]);
+    for (size_t i = 1; i < c.allocations.size(); ++i) std::printf(" %llu", c.allocations[i]);
+    std::printf(")\n");
     if (!c.ok) {
       std::printf("%s: a run stopped before its end time\n", c.name.c_str());
       ok = false;

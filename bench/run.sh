@@ -4,6 +4,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build-bench"
-cmake -S "$top" -B "$build" -DVELK_BENCH=ON -DVELK_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j4 --target kernel_bench >/dev/null
+log="$build/bench-build.log"
+mkdir -p "$build"
+if ! { cmake -S "$top" -B "$build" -DVELK_BENCH=ON -DVELK_TESTS=OFF -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" -j4 --target kernel_bench; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "bench/run.sh: the build failed (log: $log)" >&2
+  exit 1
+fi
 exec "$build/bench/kernel_bench" "$@"

@@ -62,10 +62,10 @@ constexpr char kXorTable[81] = {
 };
 
 //                                U   X   0   1   Z   W   L   H   -
-constexpr char kNotTable[9]   = {sU, sX, s1, s0, sX, sX, s1, s0, sX};
-constexpr char kCvtToX01[9]   = {sX, sX, s0, s1, sX, sX, s0, s1, sX};
-constexpr char kCvtToX01Z[9]  = {sX, sX, s0, s1, sZ, sX, s0, s1, sX};
-constexpr char kCvtToUX01[9]  = {sU, sX, s0, s1, sX, sX, s0, s1, sX};
+constexpr char kNotTable[9] = {sU, sX, s1, s0, sX, sX, s1, s0, sX};
+constexpr char kCvtToX01[9] = {sX, sX, s0, s1, sX, sX, s0, s1, sX};
+constexpr char kCvtToX01Z[9] = {sX, sX, s0, s1, sZ, sX, s0, s1, sX};
+constexpr char kCvtToUX01[9] = {sU, sX, s0, s1, sX, sX, s0, s1, sX};
 
 // Writes a table constant's value bytes (never more than the constant holds).
 template <size_t N>
@@ -97,8 +97,7 @@ Ieee_std_logic_1164::Ieee_std_logic_1164(const VelkString& name)
   velkRebuildInPlace(stdlogic_1dBase, "stdlogic_1dBase", "", stdUlogic, stdUlogic);
   velkRebuildInPlace(stdlogic_1d, "stdlogic_1d", "", &stdlogic_1dBase, 0, 8, Velk::To);
   velkRebuildInPlace(stdlogic_tableBase, "stdlogic_tableBase", "", stdUlogic, 2, false, stdUlogic, stdUlogic);
-  velkRebuildInPlace(stdlogic_table, "stdlogic_table", "", true, &stdlogic_tableBase, 0, 8, Velk::To, 0, 8,
-                     Velk::To);
+  velkRebuildInPlace(stdlogic_table, "stdlogic_table", "", true, &stdlogic_tableBase, 0, 8, Velk::To, 0, 8, Velk::To);
   velkRebuildInPlace(stdlogic_tableSub1, "stdlogic_tableSub1", "", stdUlogic, stdUlogic);
   velkRebuildInPlace(resolution_table, "resolution_table", &stdlogic_table, nullptr, false);
   writeTable(resolution_table, kResolutionTable);

@@ -13,9 +13,7 @@ void createPackage(Package*& global, const char* name) {
 }
 
 // In creation order: a package may use the packages created before it, never a later one.
-void createPackages() {
-  createPackage(IeeeStd_logic_1164, "Std_logic_1164");
-}
+void createPackages() { createPackage(IeeeStd_logic_1164, "Std_logic_1164"); }
 
 }  // namespace
 

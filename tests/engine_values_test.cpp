@@ -15,7 +15,7 @@
 
 namespace {
 
-class ValuesTest : public ::testing::Test {
+class EngineValuesMessages : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkDesign::initDesign();
@@ -178,7 +178,7 @@ TEST(EngineValues, NumberImages) {
   EXPECT_STREQ(~VelkString::lltoa(LLONG_MIN), "-9223372036854775808");
 }
 
-TEST_F(ValuesTest, SizeNotMatchingReportsBothLengthsAtError) {
+TEST_F(EngineValuesMessages, SizeNotMatchingReportsBothLengthsAtError) {
   sizeNotMatching(3, 4, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].severity, 2);

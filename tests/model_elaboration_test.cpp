@@ -74,17 +74,16 @@ class ElaborationTest : public ::testing::Test {
   }
 
   std::vector<Velk__s1*> testbenchSignals() const {
-    return {&testbench->a, &testbench->b, &testbench->c, &testbench->d,
-            &testbench->e, &testbench->x, &testbench->y};
+    return {&testbench->a, &testbench->b, &testbench->c, &testbench->d, &testbench->e, &testbench->x, &testbench->y};
   }
   std::vector<Velk__s1*> circuitInputs() const {
     return {&circuit->a, &circuit->b, &circuit->c, &circuit->d, &circuit->e};
   }
   std::vector<Velk__s1*> circuitUndriven() const {
     Work_combinacional1_structure& u = *circuit;
-    return {&u.x,        &u.y,        &u.e_ibuf,  &u.a_ibuf,  &u.b_ibuf,  &u.c_ibuf,   &u.d_ibuf,  &u.n1,
-            &u.gsr,      &u.gts,      &u.e_inbuf, &u.x_enable, &u.x_o,    &u.y_enable, &u.y_o,     &u.a_inbuf,
-            &u.b_inbuf,  &u.c_inbuf,  &u.d_inbuf, &u.x_obuf,  &u.y_obuf,  &u.n1_pack_1, &u.vcc};
+    return {&u.x,       &u.y,       &u.e_ibuf,  &u.a_ibuf,   &u.b_ibuf, &u.c_ibuf,    &u.d_ibuf, &u.n1,
+            &u.gsr,     &u.gts,     &u.e_inbuf, &u.x_enable, &u.x_o,    &u.y_enable,  &u.y_o,    &u.a_inbuf,
+            &u.b_inbuf, &u.c_inbuf, &u.d_inbuf, &u.x_obuf,   &u.y_obuf, &u.n1_pack_1, &u.vcc};
   }
 
   std::optional<VelkConfigDecl> config;
@@ -181,9 +180,8 @@ TEST_F(ElaborationTest, StimulusDrivesThePulseTrains) {
     const char* abcde;
   };
   const Point points[] = {
-      {0, "00000"},   {10, "10000"},   {15, "10000"},   {20, "01000"},   {30, "11000"},
-      {75, "11100"},  {80, "00010"},   {100, "01010"},  {160, "00001"},  {1120, "00001"},
-      {1279, "00001"}, {1280, "00000"}, {3000, "00000"},
+      {0, "00000"},   {10, "10000"},  {15, "10000"},   {20, "01000"},   {30, "11000"},   {75, "11100"},   {80, "00010"},
+      {100, "01010"}, {160, "00001"}, {1120, "00001"}, {1279, "00001"}, {1280, "00000"}, {3000, "00000"},
   };
   for (const Point& p : points) {
     VelkSimulation::runUntil(p.ns * kNs);
@@ -198,8 +196,8 @@ TEST_F(ElaborationTest, StimulusDrivesThePulseTrains) {
   }
 
   const std::string file = "work/practica01_sim.vhd";
-  EXPECT_EQ(lineHookCalls(), (std::vector<std::pair<int, std::string>>{
-                                 {21, file}, {22, file}, {23, file}, {24, file}, {25, file}}));
+  EXPECT_EQ(lineHookCalls(),
+            (std::vector<std::pair<int, std::string>>{{21, file}, {22, file}, {23, file}, {24, file}, {25, file}}));
 }
 
 class EntryHandlersTest : public ::testing::Test {

@@ -137,7 +137,7 @@ TEST(StdLogic1164, OnlyStdLogicIsResolved) {
     bool resolved;
   };
   const Case cases[] = {
-      {"std_logic", p.std_logic, 0, 8, true}, {"X01", p.X01, 1, 3, false},   {"X01Z", p.X01Z, 1, 4, false},
+      {"std_logic", p.std_logic, 0, 8, true}, {"X01", p.X01, 1, 3, false},     {"X01Z", p.X01Z, 1, 4, false},
       {"UX01", p.UX01, 0, 3, false},          {"UX01Z", p.UX01Z, 0, 4, false},
   };
   for (const Case& c : cases) {
@@ -161,8 +161,7 @@ TEST(StdLogic1164, EngineResolvesStdLogicThroughTheResolutionFunction) {
   const Case cases[] = {{"01", 'X'}, {"LH", 'W'}, {"ZHZ", 'H'}, {"1", '1'}, {"Z0", '0'}};
   for (const Case& c : cases) {
     std::string bytes = positions(c.drivers);
-    EXPECT_EQ(literalOf(p.std_logic.resolve(bytes.data(), static_cast<int>(bytes.size()))), c.expected)
-        << c.drivers;
+    EXPECT_EQ(literalOf(p.std_logic.resolve(bytes.data(), static_cast<int>(bytes.size()))), c.expected) << c.drivers;
   }
 }
 
@@ -191,8 +190,8 @@ TEST(StdLogic1164, ResolvedExamples) {
     char expected;
   };
   const Case cases[] = {
-      {"", 'Z'},  {"-", '-'},   {"--", 'X'},  {"01", 'X'}, {"LH", 'W'},   {"ZHZ", 'H'},
-      {"U", 'U'}, {"Z", 'Z'},   {"ZZZ", 'Z'}, {"LLZ", 'L'}, {"HZ1", '1'}, {"W0", '0'},
+      {"", 'Z'},  {"-", '-'}, {"--", 'X'},  {"01", 'X'},  {"LH", 'W'},  {"ZHZ", 'H'},
+      {"U", 'U'}, {"Z", 'Z'}, {"ZZZ", 'Z'}, {"LLZ", 'L'}, {"HZ1", '1'}, {"W0", '0'},
   };
   for (const Case& c : cases) {
     int n = static_cast<int>(c.drivers.size());

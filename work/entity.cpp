@@ -4,8 +4,7 @@
 
 #include "ieee/std_logic_1164.h"
 
-Work_combinacional1::Work_combinacional1(const char* instanceName, const char* archName, const char* location,
-                                         int n)
+Work_combinacional1::Work_combinacional1(const char* instanceName, const char* archName, const char* location, int n)
     : Velk__s6(false, instanceName, "combinacional1", archName, location, 1, n > INT_MAX - 11 ? INT_MAX : n + 11) {
   const VelkType* stdLogic = &IeeeStd_logic_1164->std_logic;
   const char valueX = 1;  // 'X'

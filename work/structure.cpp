@@ -13,13 +13,17 @@ struct InternalSignal {
 
 using A = Work_combinacional1_structure;
 constexpr InternalSignal kInternalSignals[] = {
-    {"e_ibuf", &A::e_ibuf},       {"a_ibuf", &A::a_ibuf},   {"b_ibuf", &A::b_ibuf},
-    {"c_ibuf", &A::c_ibuf},       {"d_ibuf", &A::d_ibuf},   {"n1", &A::n1},
-    {"gsr", &A::gsr},             {"gts", &A::gts},         {"e_inbuf", &A::e_inbuf},
-    {"x_enable", &A::x_enable},   {"x_o", &A::x_o},         {"y_enable", &A::y_enable},
-    {"y_o", &A::y_o},             {"a_inbuf", &A::a_inbuf}, {"b_inbuf", &A::b_inbuf},
-    {"c_inbuf", &A::c_inbuf},     {"d_inbuf", &A::d_inbuf}, {"x_obuf", &A::x_obuf},
-    {"y_obuf", &A::y_obuf},       {"n1_pack_1", &A::n1_pack_1}, {"vcc", &A::vcc},
+    {"e_ibuf", &A::e_ibuf},   {"a_ibuf", &A::a_ibuf},
+    {"b_ibuf", &A::b_ibuf},   {"c_ibuf", &A::c_ibuf},
+    {"d_ibuf", &A::d_ibuf},   {"n1", &A::n1},
+    {"gsr", &A::gsr},         {"gts", &A::gts},
+    {"e_inbuf", &A::e_inbuf}, {"x_enable", &A::x_enable},
+    {"x_o", &A::x_o},         {"y_enable", &A::y_enable},
+    {"y_o", &A::y_o},         {"a_inbuf", &A::a_inbuf},
+    {"b_inbuf", &A::b_inbuf}, {"c_inbuf", &A::c_inbuf},
+    {"d_inbuf", &A::d_inbuf}, {"x_obuf", &A::x_obuf},
+    {"y_obuf", &A::y_obuf},   {"n1_pack_1", &A::n1_pack_1},
+    {"vcc", &A::vcc},
 };
 
 }  // namespace

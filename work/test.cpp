@@ -34,8 +34,8 @@ void drivePulseTrain(Velk__s2* driver, int line, long long step) {
 
 }  // namespace
 
-Work_combinacional1_sim::Work_combinacional1_sim(const char* instanceName, const char* archName,
-                                                 const char* location, int n)
+Work_combinacional1_sim::Work_combinacional1_sim(const char* instanceName, const char* archName, const char* location,
+                                                 int n)
     : Velk__s6(false, instanceName, "combinacional1_sim", archName, location, 1, n == INT_MAX ? n : n + 1) {
   SetPorts();
 }

@@ -161,7 +161,7 @@ bool parseCount(std::string_view text, uint64_t& out) {
 std::string valueText(const Velk__s1* s) {
   const VelkType* type = s->type();
   const char* bytes = s->value();
-  if (!type || !bytes) return std::string();
+  if (!type || !bytes || s->byteSize() <= 0) return std::string();
   if (const auto* e = dynamic_cast<const VelkEnumType*>(type)) {
     if (e->isCharacterType()) {
       const std::string& lit = e->literal(static_cast<unsigned char>(bytes[0]));
@@ -260,6 +260,7 @@ class Session {
     Session* session;
     Handler handler;
   };
+  void setUp();
   static int dispatch(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]);
   int guarded(Handler handler, int objc, Tcl_Obj* const objv[]);
   int unwind();
@@ -304,6 +305,15 @@ Session::Session(Velk__s6* root, const char* argv0) : root_(root), program_(opti
     tclFound = true;
   }
   interp_ = Tcl_CreateInterp();
+  try {
+    setUp();
+  } catch (...) {
+    Tcl_DeleteInterp(interp_);
+    throw;
+  }
+}
+
+void Session::setUp() {
   if (Tcl_Init(interp_) != TCL_OK) Tcl_ResetResult(interp_);  // the core commands work without init.tcl
   // Tcl's own output unbuffered, so that it keeps its place among the engine's (flushed per command).
   if (Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT)) Tcl_SetChannelOption(nullptr, out, "-buffering", "none");
@@ -436,7 +446,7 @@ int Session::cmdShow(int objc, Tcl_Obj* const objv[]) {
   const Velk__s6* region = VelkSimulation::root();
   if (objc == 2) {
     const char* path = Tcl_GetString(objv[1]);
-    if (std::strcmp(path, "/") != 0) region = VelkSimulation::findRegion(path);
+    region = VelkSimulation::findRegion(path);  // "/" is the root
     if (!region) return fail(std::string("no region ") + path);
   }
   std::string text;
@@ -519,13 +529,14 @@ int Session::cmdVcd(int objc, Tcl_Obj* const objv[]) {
     if (recursive) ++first;
     if (first >= objc) return fail("wrong # args: should be \"vcd add ?-r? <path> ?<path> ...?\"");
     if (!vcd_) return fail("vcd add: no dump file; give one with \"vcd file <name>\" first");
-    if (vcd_->started()) return fail("vcd add: the dump of " + vcd_->path() + " has started; add signals before its first run");
+    if (vcd_->started())
+      return fail("vcd add: the dump of " + vcd_->path() + " has started; add signals before its first run");
     std::vector<const Velk__s1*> signals;
     std::vector<const Velk__s6*> regions;
     for (int i = first; i < objc; ++i) {
       const char* path = Tcl_GetString(objv[i]);
       if (const Velk__s1* s = VelkSimulation::findSignal(path)) signals.push_back(s);
-      else if (const Velk__s6* r = std::strcmp(path, "/") == 0 ? VelkSimulation::root() : VelkSimulation::findRegion(path))
+      else if (const Velk__s6* r = VelkSimulation::findRegion(path))  // "/" is the root
         regions.push_back(r);
       else
         return fail(std::string("no signal or region ") + path);
@@ -674,7 +685,8 @@ int VelkKernel::getOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i] ? argv[i] : "";
     if (arg == "-c" || arg == "-do") {
-      if (i + 1 >= argc) badCommandLine(o.program, "option " + arg + " needs " + (arg == "-c" ? "a script" : "a file name"));
+      if (i + 1 >= argc)
+        badCommandLine(o.program, "option " + arg + " needs " + (arg == "-c" ? "a script" : "a file name"));
       o.scripts.push_back(Script{arg == "-do", argv[++i]});
       continue;
     }

@@ -50,7 +50,6 @@ struct SimState {
   std::vector<NetImpl*> changedNets;
   std::vector<Velk__s7*> processes;
   std::vector<Velk__s7*> runList;
-  std::vector<Velk__s7*> running;
   std::vector<DriverState*> driverStates;
   // Nets merged away and the state of a reset kernel: kept (never freed) because model objects
   // may still point at them.
@@ -60,10 +59,16 @@ struct SimState {
   VelkSimulation::ChangeObserver observer;
 };
 
-SimState& sim() {
-  static SimState* s = new SimState;  // never destroyed: signals may outlive main
-  return *s;
+namespace {
+SimState* simState = nullptr;
+[[gnu::cold, gnu::noinline]] SimState& createSimState() {
+  simState = new SimState;  // never destroyed: signals may outlive main
+  return *simState;
 }
+inline SimState& simFast() { return simState ? *simState : createSimState(); }
+}  // namespace
+
+SimState& sim() { return simFast(); }
 
 uint64_t currentGeneration() { return sim().generation; }
 
@@ -109,13 +114,47 @@ NetImpl* emptyNet() {
 
 void reportEngine(int severity, const std::string& text) { VelkMessages::emit(severity, true, text.data(), text.size()); }
 
-uint64_t loadElement(const char* p, int size) {
-  uint64_t v = 0;
-  std::memcpy(&v, p, static_cast<size_t>(size));
-  return v;
+// Element bytes as one integer. The common sizes get fixed-size copies (no library call, no
+// partial-word stall on the compare that follows).
+inline uint64_t loadElement(const char* p, int size) {
+  switch (size) {
+    case 1:
+      return static_cast<unsigned char>(*p);
+    case 4: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case 8: {
+      uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
+    default: {
+      uint64_t v = 0;
+      std::memcpy(&v, p, static_cast<size_t>(size));
+      return v;
+    }
+  }
 }
 
-void storeElement(char* p, uint64_t v, int size) { std::memcpy(p, &v, static_cast<size_t>(size)); }
+inline void storeElement(char* p, uint64_t v, int size) {
+  switch (size) {
+    case 1:
+      *p = static_cast<char>(v);
+      return;
+    case 4: {
+      uint32_t w = static_cast<uint32_t>(v);
+      std::memcpy(p, &w, 4);
+      return;
+    }
+    case 8:
+      std::memcpy(p, &v, 8);
+      return;
+    default:
+      std::memcpy(p, &v, static_cast<size_t>(size));
+  }
+}
 
 void pushQueue(DriverElement& e) {
   SimState& s = sim();
@@ -229,25 +268,24 @@ void runProcess(Velk__s7* p) {
   p->execute();
 }
 
-// Runs the processes woken in this cycle, in the order they were woken.
+// Runs the processes woken in this cycle, in the order they were woken. The list is run in place
+// (processes cannot wake others while they run: events happen only in the update phase).
 void runWoken() {
   SimState& s = sim();
-  s.running.swap(s.runList);
-  s.runList.clear();
+  const size_t n = s.runList.size();
   size_t i = 0;
   try {
-    for (; i < s.running.size(); ++i) {
-      Velk__s7* p = s.running[i];
+    for (; i < n; ++i) {
+      Velk__s7* p = s.runList[i];
       static_cast<ProcessState*>(p->state_)->queued = false;
       runProcess(p);
     }
   } catch (...) {
     // Keep the processes that did not run for a later run command.
-    for (size_t j = i + 1; j < s.running.size(); ++j) s.runList.push_back(s.running[j]);
-    s.running.clear();
+    s.runList.erase(s.runList.begin(), s.runList.begin() + static_cast<long>(i + 1));
     throw;
   }
-  s.running.clear();
+  s.runList.clear();
 }
 
 // Applies every due transaction and force, then updates the touched nets.
@@ -530,23 +568,35 @@ void Velk__s2::__f5() {
 
 namespace {
 
-bool checkedTime(long long delay, long long& t, const Velk__s2* d) {
+[[gnu::cold, gnu::noinline]] void reportNegativeDelay(long long delay, const Velk__s2* d) {
+  reportEngine(2, "negative delay " + std::to_string(delay) + " fs in an assignment to " + d->signal()->path() +
+                      "; nothing scheduled");
+}
+
+[[gnu::cold, gnu::noinline]] void reportBeyondHigh(const Velk__s2* d) {
+  reportEngine(2, "assignment to " + d->signal()->path() + " beyond TIME'HIGH; nothing scheduled");
+}
+
+[[gnu::cold, gnu::noinline]] void reportOutsideElements(int element, int count, const Velk__s2* d) {
+  reportEngine(2, "elements " + std::to_string(element) + " to " + std::to_string((long long)element + count - 1) +
+                      " lie outside " + d->signal()->path() + "; nothing scheduled");
+}
+
+inline bool checkedTime(long long delay, long long& t, const Velk__s2* d) {
   if (delay < 0) {
-    reportEngine(2, "negative delay " + std::to_string(delay) + " fs in an assignment to " + d->signal()->path() +
-                        "; nothing scheduled");
+    reportNegativeDelay(delay, d);
     return false;
   }
   if (!VelkTime::addChecked(sim().now(), delay, t)) {
-    reportEngine(2, "assignment to " + d->signal()->path() + " beyond TIME'HIGH; nothing scheduled");
+    reportBeyondHigh(d);
     return false;
   }
   return true;
 }
 
-bool checkedRange(int element, int count, const DriverState* st, const Velk__s2* d) {
+inline bool checkedRange(int element, int count, const DriverState* st, const Velk__s2* d) {
   if (count < 0 || element < 0 || static_cast<long long>(element) + count > static_cast<long long>(st->elements.size())) {
-    reportEngine(2, "elements " + std::to_string(element) + " to " + std::to_string((long long)element + count - 1) +
-                        " lie outside " + d->signal()->path() + "; nothing scheduled");
+    reportOutsideElements(element, count, d);
     return false;
   }
   return true;

@@ -508,10 +508,7 @@ char* VelkBaseArrayType::conCat(char* buf, VelkConstraints* out, const VelkType*
   // Second pass: the bytes (the block never holds fewer elements than the bounds say).
   long long slots = count > bounds.length() ? count : bounds.length();
   char* result = VelkMemPool::getTransientMemory(slots * es);
-  if (array && array->elementType())
-    array->elementType()->fillDefault(result, slots * es);
-  else
-    std::memset(result, 0, static_cast<size_t>(slots * es));
+  if (slots > count) std::memset(result + count * es, 0, static_cast<size_t>((slots - count) * es));
   char* at = result;
   for (;;) {
     int tag = va_arg(copy, int);

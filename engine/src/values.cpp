@@ -117,6 +117,7 @@ class TransientPool {
   }
 
   void reclaim() {
+    if (inUse_ == 0) return;  // the common case: nothing was handed out since the last safe point
     current_ = 0;
     offset_ = 0;
     for (Chunk& c : large_) c.inUse = false;
@@ -241,18 +242,25 @@ size_t VelkMemPool::transientBytesReserved() { return transientPool().reserved()
 
 namespace {
 
+// One ring for all converters: a copy stays valid for the next seven conversions of any kind.
 struct alignas(16) ScalarSlot {
   char bytes[16];
 };
 
+char* nextSlot() {
+  static ScalarSlot ring[8];  // trivially destructible: usable during exit too
+  static unsigned next = 0;
+  char* slot = ring[next].bytes;
+  next = (next + 1) % 8;
+  return slot;
+}
+
 template <class T>
 const char* toSlot(T v) {
-  static ScalarSlot ring[8];
-  static unsigned next = 0;
-  ScalarSlot& slot = ring[next];
-  next = (next + 1) % 8;
-  std::memcpy(slot.bytes, &v, sizeof v);
-  return slot.bytes;
+  static_assert(sizeof(T) <= sizeof(ScalarSlot::bytes));
+  char* slot = nextSlot();
+  std::memcpy(slot, &v, sizeof v);
+  return slot;
 }
 
 }  // namespace

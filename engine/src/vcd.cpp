@@ -250,8 +250,10 @@ void VelkVcdWriter::writePending() {
   pending_.clear();
 }
 
+// The first write error is the one reported, however often it is asked for.
 bool VelkVcdWriter::finish(bool ok, std::string& error) {
-  if (!ok) error = "error writing " + path_ + ": " + std::strerror(errno ? errno : EIO);
+  if (!ok && writeError_.empty()) writeError_ = "error writing " + path_ + ": " + std::strerror(errno ? errno : EIO);
+  if (!ok) error = writeError_;
   return ok;
 }
 

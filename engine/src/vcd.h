@@ -13,8 +13,8 @@
 //  - change(net, now) takes the net's value at time now (the simulation's change observer calls it
 //    after each cycle's updates). Values are written per time step: when the time moves on, or at
 //    writePending(), each net changed since the last write whose value differs from its last dumped
-//    value is written (its last value of that time step), after one "#<time>" line. Times never decrease. A value changed and changed back within one time step
-//    writes nothing.
+//    value is written (its last value of that time step), after one "#<time>" line. Times never
+//    decrease. A value changed and changed back within one time step writes nothing.
 //  - close(now) writes what is pending and a final "#<now>" when now lies after the last timestamp.
 //  - Cost: change() is a hash look-up and, for a dumped net, formatting into its identifier's buffer
 //    (sized at start()) and at most one push onto a reserved list. Nothing is allocated per event.
@@ -82,6 +82,7 @@ class VelkVcdWriter {
 
   std::string date_;
   std::string path_;
+  std::string writeError_;
   FILE* file_ = nullptr;
   bool started_ = false;
   std::string header_;

@@ -1,0 +1,64 @@
+# Helpers of the end-to-end scripts (sourced; each script gets the program's path as $1).
+#
+#   expect NAME RC OUT ERR ARGS...
+#     runs the program with ARGS (standard input: $stdin_text when set, else /dev/null) and checks
+#     its exit code RC, its standard output against OUT and its standard error against ERR:
+#       ""       no check
+#       "=TEXT"  some line is exactly TEXT
+#       "~TEXT"  TEXT appears somewhere
+#       "!TEXT"  TEXT appears nowhere
+#   finish   exits 1 when a check failed, 0 otherwise.
+set -u
+prog=${1:?usage: $0 <path of tvextest>}
+if [ ! -x "$prog" ]; then
+  echo "no program at $prog" >&2
+  exit 1
+fi
+prog=$(cd "$(dirname "$prog")" && pwd)/$(basename "$prog")  # the checks run in a scratch directory
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+stdin_text=
+
+check_stream() {  # check_stream <file> <pattern>; true when the file matches
+  local file=$1 pattern=$2
+  case $pattern in
+    "") return 0 ;;
+    =*) grep -qxF -- "${pattern#=}" "$file" ;;
+    "~"*) grep -qF -- "${pattern#"~"}" "$file" ;;
+    "!"*) ! grep -qF -- "${pattern#!}" "$file" ;;
+    *) echo "bad pattern '$pattern'" >&2; return 1 ;;
+  esac
+}
+
+expect() {
+  local name=$1 rc=$2 out=$3 err=$4
+  shift 4
+  if [ -n "$stdin_text" ]; then
+    printf '%s\n' "$stdin_text" >"$tmp/in"
+  else
+    : >"$tmp/in"
+  fi
+  (cd "$tmp" && "$prog" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err")
+  local got=$? bad=""
+  [ "$got" = "$rc" ] || bad="exit code $got, expected $rc"
+  check_stream "$tmp/out" "$out" || bad="$bad${bad:+; }stdout does not match '$out'"
+  check_stream "$tmp/err" "$err" || bad="$bad${bad:+; }stderr does not match '$err'"
+  if [ -n "$bad" ]; then
+    failures=$((failures + 1))
+    echo "FAIL: $name: $bad"
+    echo "  args: $*"
+    sed 's/^/  stdout: /' "$tmp/out" | tail -n 8
+    sed 's/^/  stderr: /' "$tmp/err" | tail -n 8
+  else
+    echo "ok: $name"
+  fi
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  exit 0
+}
