@@ -8,14 +8,17 @@ namespace {
 
 template <class Package>
 void createPackage(Package*& global, const char* name) {
+  if (global) return;  // created once; tests may call createPackages again
   VelkString instanceName(name);
   global = new Package(instanceName);
 }
 
-// In creation order: a package may use the packages created before it, never a later one.
-void createPackages() { createPackage(IeeeStd_logic_1164, "Std_logic_1164"); }
-
 }  // namespace
+
+// In creation order: a package may use the packages created before it, never a later one.
+void createPackages() {
+  createPackage(IeeeStd_logic_1164, "Std_logic_1164");
+}
 
 int runGuarded(const std::function<int()>& steps) {
   try {

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+// Creates the package objects that do not exist yet, in their fixed order, each stored in its
+// global pointer.
+void createPackages();
+
 // Runs steps under the handlers of the program entry: an engine VelkError is printed verbatim
 // through the kernel's error operation, any other exception goes to the kernel's fatal-error
 // operation; both give 1. Otherwise the result of steps.

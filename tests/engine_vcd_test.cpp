@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../engine/src/vcd.h"
+#include "vcd.h"
 #include "velk/velk.h"
 
 namespace {

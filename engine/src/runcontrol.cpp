@@ -75,7 +75,8 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 // Reads "<n>", "<n><unit>" or "<n> <unit>" (n decimal, unit case-insensitive; no unit: fs).
 bool parseTime(std::string_view text, long long& fs, std::string& error) {
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
   size_t i = 0;
   while (i < text.size() && isSpace(text[i])) ++i;
   if (i == text.size() || !isDigit(text[i])) {
@@ -234,9 +235,11 @@ std::string typeText(const Velk__s1* s) {
   if (const auto* a = dynamic_cast<const VelkBaseArrayType*>(type)) {
     if (name.empty()) name = a->baseArray()->declName();
     const VelkConstraints* b = s->bounds();
-    if (b->length() > 0)
-      name += "(" + std::to_string(b->left) + (b->direction == -1 ? " downto " : " to ") + std::to_string(b->right) +
-              ")";
+    if (b->length() > 0) {
+      name.push_back('(');
+      name.append(std::to_string(b->left)).append(b->direction == -1 ? " downto " : " to ");
+      name.append(std::to_string(b->right)).push_back(')');
+    }
   }
   return name.empty() ? "?" : name;
 }
