@@ -369,10 +369,10 @@ TEST_F(KernelTest, TransientMemoryStaysFlatOverManyActivations) {
   globalDesign->addProcess(&ring, 255);
   VelkSimulation::runUntil(1000);
   const size_t reserved = VelkMemPool::transientBytesReserved();
-  VelkSimulation::runUntil(300000);
+  VelkSimulation::runUntil(1000000);
   EXPECT_EQ(VelkMemPool::transientBytesReserved(), reserved);
   EXPECT_EQ(VelkMemPool::transientBytesInUse(), 0u);
-  EXPECT_GE(ring.runs, 300000);
+  EXPECT_GE(ring.runs, 1000000);
 }
 
 }  // namespace

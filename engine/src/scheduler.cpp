@@ -602,14 +602,22 @@ inline bool checkedRange(int element, int count, const DriverState* st, const Ve
   return true;
 }
 
+// The common checks of a scheduling call: the driver's state, or null when nothing may be scheduled
+// (the reason is reported); t receives NOW + delay.
+DriverState* prepareSchedule(Velk__s2* d, int element, int count, long long delay, long long& t) {
+  DriverState* st = driverStateOf(d);
+  if (!st->net) d->__f5();
+  if (!checkedTime(delay, t, d) || !checkedRange(element, count, st, d)) return nullptr;
+  return st;
+}
+
 }  // namespace
 
 void Velk__s2::__f24(int element, int count, long long delay) {
   lastCount_ = 0;
-  DriverState* st = driverStateOf(this);
-  if (!st->net) __f5();
   long long t;
-  if (!checkedTime(delay, t, this) || !checkedRange(element, count, st, this)) return;
+  DriverState* st = prepareSchedule(this, element, count, delay, t);
+  if (!st) return;
   for (int i = 0; i < count; ++i) {
     DriverElement& e = st->elements[static_cast<size_t>(element + i)];
     while (e.pending.size() > e.head && e.pending.back().time >= t) e.pending.pop_back();
@@ -648,10 +656,9 @@ void Velk__s2::__f17(long long delay, long long rejectLimit) {
 }
 
 void Velk__s2::__f12(int element, int count, long long delay) {
-  DriverState* st = driverStateOf(this);
-  if (!st->net) __f5();
   long long t;
-  if (!checkedTime(delay, t, this) || !checkedRange(element, count, st, this)) return;
+  DriverState* st = prepareSchedule(this, element, count, delay, t);
+  if (!st) return;
   for (int i = 0; i < count; ++i) {
     DriverElement& e = st->elements[static_cast<size_t>(element + i)];
     if (e.hasPending() && e.pending.back().time >= t) {

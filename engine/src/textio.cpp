@@ -11,18 +11,13 @@
 #include <cstring>
 #include <string>
 
+#include "engine_text.h"
 #include "velk/velk.h"
 
 namespace {
 
-void reportAt(int severity, const std::string& text) {
-  if (globalKernel)
-    globalKernel->report(text.c_str(), static_cast<int>(text.size()), severity);
-  else
-    VelkMessages::emit(severity, false, text.data(), text.size());
-}
-
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+using velk::detail::isBlank;
+using velk::detail::reportAt;
 
 }  // namespace
 
