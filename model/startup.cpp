@@ -2,6 +2,7 @@
 
 #include "ieee/std_logic_1164.h"
 #include "model/top.h"
+#include "std/textio.h"
 #include "velk/velk.h"
 
 namespace {
@@ -18,6 +19,7 @@ void createPackage(Package*& global, const char* name) {
 // In creation order: a package may use the packages created before it, never a later one.
 void createPackages() {
   createPackage(IeeeStd_logic_1164, "Std_logic_1164");
+  createPackage(StdTextio, "Textio");
 }
 
 int runGuarded(const std::function<int()>& steps) {
