@@ -1,5 +1,6 @@
 #include "model/startup.h"
 
+#include "ieee/numeric_std.h"
 #include "ieee/std_logic_1164.h"
 #include "model/top.h"
 #include "std/textio.h"
@@ -20,6 +21,7 @@ void createPackage(Package*& global, const char* name) {
 void createPackages() {
   createPackage(IeeeStd_logic_1164, "Std_logic_1164");
   createPackage(StdTextio, "Textio");
+  createPackage(IeeeNumeric_std, "Numeric_std");
 }
 
 int runGuarded(const std::function<int()>& steps) {
