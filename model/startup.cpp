@@ -2,6 +2,7 @@
 
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_1164.h"
+#include "ieee/vital_timing.h"
 #include "model/top.h"
 #include "std/textio.h"
 #include "velk/velk.h"
@@ -21,6 +22,7 @@ void createPackage(Package*& global, const char* name) {
 void createPackages() {
   createPackage(IeeeStd_logic_1164, "Std_logic_1164");
   createPackage(StdTextio, "Textio");
+  createPackage(IeeeVital_timing, "Vital_timing");
   createPackage(IeeeNumeric_std, "Numeric_std");
 }
 
