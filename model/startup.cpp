@@ -2,6 +2,7 @@
 
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_1164.h"
+#include "ieee/vital_primitives.h"
 #include "ieee/vital_timing.h"
 #include "model/top.h"
 #include "std/textio.h"
@@ -23,6 +24,7 @@ void createPackages() {
   createPackage(IeeeStd_logic_1164, "Std_logic_1164");
   createPackage(StdTextio, "Textio");
   createPackage(IeeeVital_timing, "Vital_timing");
+  createPackage(IeeeVital_primitives, "Vital_primitives");
   createPackage(IeeeNumeric_std, "Numeric_std");
 }
 
