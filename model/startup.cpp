@@ -7,6 +7,8 @@
 #include "model/top.h"
 #include "std/textio.h"
 #include "velk/velk.h"
+#include "vorcales/vcomponents.h"
+#include "vorcales/vpackage.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ void createPackages() {
   createPackage(StdTextio, "Textio");
   createPackage(IeeeVital_timing, "Vital_timing");
   createPackage(IeeeVital_primitives, "Vital_primitives");
+  createPackage(VorcaleVpackage, "Vpackage");
   createPackage(IeeeNumeric_std, "Numeric_std");
+  createPackage(VorcaleVcomponents, "Vcomponents");
 }
 
 int runGuarded(const std::function<int()>& steps) {

@@ -19,6 +19,7 @@ namespace {
 void ensurePackage() {
   static const bool created = [] {
     if (!globalKernel) VelkDesign::initDesign();
+    createPackages();  // the circuit's cells use every package object
     if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164("Std_logic_1164");
     return true;
   }();

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The VCD of the design's full run: the circuit and its cells have their scopes, a cell's port shares
+# the identifier of the circuit signal it is joined with, the start-up pulse and the enables are
+# dumped, and a VCD -> FST -> VCD round trip through the standard converters keeps them.
+source "$(dirname "$0")/common.bash"
+u1=/combinacional1_sim/u1
+
+# changes <vcd> <scope path> <name>: "<time> <value>" of that 1-bit variable, the last value of each time.
+changes() {
+  awk -v scope="$2" -v name="$3" '
+    $1 == "$scope" { path = path "/" $3; next }
+    $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
+    $1 == "$var" && path == scope && $5 == name && id == "" { id = $4; next }
+    $1 == "$enddefinitions" { body = 1; next }
+    !body || id == "" { next }
+    /^#/ { t = substr($0, 2); next }
+    length($0) == 1 + length(id) && substr($0, 2) == id { v[t] = substr($0, 1, 1); if (!(t in seen)) { seen[t] = 1; order[++n] = t } }
+    END { for (k = 1; k <= n; k++) print order[k], v[order[k]] }
+  ' "$1"
+}
+ident() {  # ident <vcd> <scope path> <name>: the identifier of a variable
+  awk -v scope="$2" -v name="$3" '
+    $1 == "$scope" { path = path "/" $3; next }
+    $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
+    $1 == "$var" && path == scope && $5 == name { print $4; exit }
+  ' "$1"
+}
+check() {  # check <name> <command...>
+  local name=$1
+  shift
+  if "$@"; then echo "ok: $name"; else failures=$((failures + 1)); echo "FAIL: $name"; fi
+}
+compare() {  # compare <name> <expected text> <file>
+  if [ "$(cat "$3")" = "$2" ]; then
+    echo "ok: $1"
+  else
+    failures=$((failures + 1))
+    echo "FAIL: $1: got"
+    sed 's/^/  /' "$3"
+  fi
+}
+
+expect "--vcd with run -all" 0 "" "" --exit-severity=failure --vcd=full.vcd -c "run -all"
+full=$tmp/full.vcd
+for label in e_IBUF_0 x_OBUF_1 x1 y2 BrmBlock_combinacional1_VCC BrmBlockROC BrmBlockTOC; do
+  check "scope of $label" grep -qxF "\$scope module $label \$end" "$full"
+done
+check "a cell's output shares its net's identifier" test "$(ident "$full" $u1/BrmBlockROC o)" = "$(ident "$full" $u1 gsr)"
+check "a cell's input too" test "$(ident "$full" $u1/x1 adr0)" = "$(ident "$full" $u1 vcc)"
+check "the file ends at 1280 ns" test "$(grep '^#' "$full" | tail -n 1)" = "#1280000000"
+
+declare -A expected=(
+  [gsr]=$'0 1\n100000000 0'
+  [gts]='0 0'
+  [x_enable]='0 1'
+  [vcc]='0 1'
+  [x_obuf]='0 x'
+)
+for name in "${!expected[@]}"; do
+  changes "$full" $u1 "$name" >"$tmp/$name.full"
+  compare "$name in the dump" "${expected[$name]}" "$tmp/$name.full"
+done
+
+if ! command -v vcd2fst >/dev/null || ! command -v fst2vcd >/dev/null; then
+  echo "skip: vcd2fst / fst2vcd not installed (Debian package gtkwave); no round trip"
+  finish
+fi
+if vcd2fst "$full" "$tmp/full.fst" >"$tmp/conv.log" 2>&1 && fst2vcd "$tmp/full.fst" >"$tmp/back.vcd" 2>>"$tmp/conv.log"; then
+  for name in "${!expected[@]}"; do
+    changes "$tmp/back.vcd" $u1 "$name" >"$tmp/$name.back"
+    compare "$name after VCD -> FST -> VCD" "${expected[$name]}" "$tmp/$name.back"
+  done
+else
+  failures=$((failures + 1))
+  echo "FAIL: the converters refused the file"
+  sed 's/^/  /' "$tmp/conv.log"
+fi
+finish
