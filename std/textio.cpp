@@ -92,6 +92,20 @@ bool scaleTime(double number, int unit, long long& out) {
 void report(const char* text, int severity = kError) { globalKernel->report(text, severity); }
 void report(const std::string& text, int severity = kError) { globalKernel->report(text.c_str(), severity); }
 
+// The line a READ takes its value from. Null when L is null (nullMessage reported, when given) or
+// designates an empty line (reported); GOOD, when given, is then FALSE.
+VelkStringVar* lineToRead(VelkAccessVar& L, const char* nullMessage, char* good) {
+  VelkStringVar* s = L.all();
+  if (!s || s->length() == 0) {
+    if (s) report(kEmptyLine);
+    else if (nullMessage) report(nullMessage);
+    if (good) *good = 0;
+    return nullptr;
+  }
+  return s;
+}
+
+
 // The next blank-delimited token of s (taken off the line) in scratch buffer 1, or null when none.
 char* fetchToken(VelkStringVar& s) {
   size_t capacity = static_cast<size_t>(s.length()) + 1;
@@ -177,16 +191,8 @@ void Std_textio::Readline(Velk__s7*, VelkFileVar& F, VelkAccessVar& L) {
 // READ of BIT, BOOLEAN, CHARACTER
 
 void Std_textio::Read1(Velk__s7*, VelkAccessVar& L, char& VALUE, char& GOOD) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    GOOD = 0;
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    GOOD = 0;
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, nullptr, &GOOD);
+  if (!s) return;
   s->removeLeadingSpace();
   char c = s->getRawData(0);
   if (s->length() > 0 && (c == '0' || c == '1')) {
@@ -199,15 +205,8 @@ void Std_textio::Read1(Velk__s7*, VelkAccessVar& L, char& VALUE, char& GOOD) {
 }
 
 void Std_textio::Read2(Velk__s7*, VelkAccessVar& L, char& VALUE) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    report(kInvalidBit);
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, kInvalidBit, nullptr);
+  if (!s) return;
   s->removeLeadingSpace();
   if (s->length() == 0) return;
   char c = s->getRawData(0);
@@ -252,26 +251,15 @@ bool matchBoolean(VelkStringVar& s, char& value) {
 
 void Std_textio::Read5(Velk__s7*, VelkAccessVar& L, char& VALUE, char& GOOD) {
   GOOD = 0;
-  VelkStringVar* s = L.all();
+  VelkStringVar* s = lineToRead(L, nullptr, nullptr);
   if (!s) return;
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
   s->removeLeadingSpace();
   if (matchBoolean(*s, VALUE)) GOOD = 1;
 }
 
 void Std_textio::Read6(Velk__s7*, VelkAccessVar& L, char& VALUE) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    report(kInvalidBoolean);
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, kInvalidBoolean, nullptr);
+  if (!s) return;
   s->removeLeadingSpace();
   if (!matchBoolean(*s, VALUE)) report(kInvalidBoolean);  // too short, or some other word
 }
@@ -320,16 +308,8 @@ bool readBits(const VelkStringVar& s, char* value, int n) {
 }  // namespace
 
 void Std_textio::Read3(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkConstraints* VALUEbounds, char& GOOD) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    GOOD = 0;
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    GOOD = 0;
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, nullptr, &GOOD);
+  if (!s) return;
   s->removeLeadingSpace();
   int n = lengthOf(VALUEbounds);
   if (s->length() < n || !readBits(*s, VALUE, n)) {
@@ -341,12 +321,8 @@ void Std_textio::Read3(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkConst
 }
 
 void Std_textio::Read4(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkConstraints* VALUEbounds) {
-  VelkStringVar* s = L.all();
+  VelkStringVar* s = lineToRead(L, nullptr, nullptr);
   if (!s) return;
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
   s->removeLeadingSpace();
   int n = lengthOf(VALUEbounds);
   if (s->length() < n) {
@@ -367,12 +343,8 @@ void Std_textio::Read4(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkConst
 
 void Std_textio::Read9(Velk__s7*, VelkAccessVar& L, int& VALUE, char& GOOD) {
   GOOD = 0;
-  VelkStringVar* s = L.all();
+  VelkStringVar* s = lineToRead(L, nullptr, nullptr);
   if (!s) return;
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
   s->removeLeadingSpace();
   int number = 0;
   const char* token = fetchToken(*s);
@@ -383,15 +355,8 @@ void Std_textio::Read9(Velk__s7*, VelkAccessVar& L, int& VALUE, char& GOOD) {
 }
 
 void Std_textio::Read10(Velk__s7*, VelkAccessVar& L, int& VALUE) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    report(kNullLine);
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, kNullLine, nullptr);
+  if (!s) return;
   s->removeLeadingSpace();
   int number = 0;
   const char* token = fetchToken(*s);
@@ -404,16 +369,8 @@ void Std_textio::Read10(Velk__s7*, VelkAccessVar& L, int& VALUE) {
 }
 
 void Std_textio::Read11(Velk__s7*, VelkAccessVar& L, double& VALUE, char& GOOD) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    GOOD = 0;
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    GOOD = 0;
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, nullptr, &GOOD);
+  if (!s) return;
   s->removeLeadingSpace();
   double number = 0.0;
   const char* token = fetchToken(*s);
@@ -426,15 +383,8 @@ void Std_textio::Read11(Velk__s7*, VelkAccessVar& L, double& VALUE, char& GOOD) 
 }
 
 void Std_textio::Read12(Velk__s7*, VelkAccessVar& L, double& VALUE) {
-  VelkStringVar* s = L.all();
-  if (!s) {
-    report(kNotReal);
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, kNotReal, nullptr);
+  if (!s) return;
   s->removeLeadingSpace();
   double number = 0.0;
   const char* token = fetchToken(*s);
@@ -487,15 +437,8 @@ void Std_textio::Read13(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkCons
 void Std_textio::Read14(Velk__s7*, VelkAccessVar& L, char* VALUE, const VelkConstraints* VALUEbounds) {
   int n = lengthOf(VALUEbounds);
   if (n == 0) return;
-  VelkStringVar* s = L.all();
-  if (!s) {
-    report(kNullLine);
-    return;
-  }
-  if (s->length() == 0) {
-    report(kEmptyLine);
-    return;
-  }
+  VelkStringVar* s = lineToRead(L, kNullLine, nullptr);
+  if (!s) return;
   s->removeLeadingSpace();
   if (s->length() < n) {
     report("length of string read is less than the string size");
