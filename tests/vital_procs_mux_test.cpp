@@ -1,0 +1,147 @@
+// The concurrent multiplexers, bound by an owner process to real signals: selection with metavalues
+// in the zero-delay loop, the select's two paths in the timed loop, data vectors of any direction and
+// length, and delay arrays shorter than their input.
+#include "vital_procs_test.h"
+
+namespace {
+
+using namespace vproc;
+
+constexpr long long n = ns;
+
+// VitalMUX2 with d1, d0, dsel taking the steps at 10, 20, ... ns (zero delays): q after each.
+std::string mux2Values(const std::vector<std::string>& steps) {
+  Rig r;
+  Velk__s1 &d1 = r.scalar("d1"), &d0 = r.scalar("d0"), &dsel = r.scalar("dsel"), &q = r.scalar("q");
+  Owner<P::Fg9>& o = r.own<P::Fg9>(q, {&d1, &d0, &dsel});
+  const char* zero = r.keep(kZero01);
+  o.obj.set(&o, &q, 0, 0, &o.driver, &d1, 0, 0, &d0, 0, 0, &dsel, 0, 0, zero, zero, zero, r.keep(kMap));
+  Velk__s1* in[] = {&d1, &d0, &dsel};
+  for (int k = 0; k < 3; ++k) {
+    Wave w;
+    for (size_t s = 0; s < steps.size(); ++s)
+      w.emplace_back(10 * n * static_cast<long long>(s + 1), steps[s].substr(k, 1));
+    r.drive(*in[k], w);
+  }
+  std::string out;
+  for (size_t s = 0; s < steps.size(); ++s) {
+    r.run(10 * n * static_cast<long long>(s + 1));
+    out += Rig::value(q);
+  }
+  EXPECT_EQ(o.obj.resumeState, 1);
+  return out;
+}
+
+TEST(VitalProcMux, Mux2SelectionWithMetavalues) {
+  // (d1, d0, dsel): d0 on 0, d1 on 1, their common value on an unknown select, else X.
+  EXPECT_EQ(mux2Values({"100", "101", "11X", "10X", "01H", "01L", "00Z"}), "011X010");
+}
+
+TEST(VitalProcMux, Mux2TimedSelectPaths) {
+  // Only the select's delay is non-zero: a rising select gives d1 after tr01, a falling one d0 after tr10.
+  Rig r;
+  Velk__s1 &d1 = r.scalar("d1", '1'), &d0 = r.scalar("d0", '0'), &dsel = r.scalar("dsel", '0'), &q = r.scalar("q");
+  Owner<P::Fg9>& o = r.own<P::Fg9>(q, {&d1, &d0, &dsel});
+  const char* zero = r.keep(kZero01);
+  o.obj.set(&o, &q, 0, 0, &o.driver, &d1, 0, 0, &d0, 0, 0, &dsel, 0, 0, zero, zero, r.keep(d01(2 * n, 3 * n)),
+            r.keep(kMap));
+  r.drive(dsel, {{10 * n, "1"}, {20 * n, "0"}});
+  r.watch(q);
+  r.run(50 * n);
+  EXPECT_EQ(r.trace(q), (Trace{{3 * n, "0"}, {12 * n, "1"}, {23 * n, "0"}}));
+  EXPECT_EQ(o.obj.resumeState, 2);
+}
+
+struct VectorMux {
+  std::string data, dsel;            // initial literals
+  int dataLeft, dataRight, dataDir;  // VitalMUX: the actual bounds of data (dsel: (n - 1 downto 0))
+  std::vector<std::string> dataDelays, dselDelays;
+  std::vector<std::string> dselSteps;  // at 10, 20, ... ns
+};
+
+// Fgq, FgF or FfQ on data and dsel vectors: q after each select step, and the messages.
+template <class M>
+std::pair<std::string, std::vector<std::string>> vectorMux(const VectorMux& s) {
+  Rig r;
+  Velk__s1 &data = r.vector("data", s.data), &dsel = r.vector("dsel", s.dsel.empty() ? "0" : s.dsel),
+           &q = r.scalar("q");
+  Owner<M>& o = r.own<M>(q, {&data, &dsel});
+  auto joined = [](const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += p;
+    return out;
+  };
+  const char* dataDelays = r.keep(joined(s.dataDelays));
+  const char* dselDelays = r.keep(joined(s.dselDelays));
+  const VelkConstraints* dataDelayBounds = r.bounds(0, static_cast<int>(s.dataDelays.size()) - 1, Velk::To);
+  const VelkConstraints* dselDelayBounds = r.bounds(0, static_cast<int>(s.dselDelays.size()) - 1, Velk::To);
+  const char* map = r.keep(kMap);
+  if constexpr (std::is_same_v<M, P::FfQ>) {
+    const int selects = static_cast<int>(s.dsel.size());
+    o.obj.set(&o, &q, 0, 0, &o.driver, &data, 0, 0, r.bounds(s.dataLeft, s.dataRight, s.dataDir), &dsel, 0, 0,
+              r.bounds(selects - 1, 0, Velk::Downto), dataDelays, dataDelayBounds, dselDelays, dselDelayBounds, map);
+  } else {
+    o.obj.set(&o, &q, 0, 0, &o.driver, &data, 0, 0, &dsel, 0, 0, dataDelays, dataDelayBounds, dselDelays,
+              dselDelayBounds, map);
+  }
+  Wave w;
+  for (size_t k = 0; k < s.dselSteps.size(); ++k)
+    w.emplace_back(10 * n * static_cast<long long>(k + 1), s.dselSteps[k]);
+  if (!w.empty()) r.drive(dsel, w);
+  std::string out = Rig::value(q);
+  r.run(0);
+  out = Rig::value(q);
+  for (size_t k = 0; k < s.dselSteps.size(); ++k) {
+    r.run(10 * n * static_cast<long long>(k + 1) + 5 * n);
+    out += Rig::value(q);
+  }
+  return {out, r.messages.texts()};
+}
+
+TEST(VitalProcMux, VectorSelection) {
+  const std::vector<std::string> zero2(2, kZero01), zero3(3, kZero01), zero4(4, kZero01), zero8(8, kZero01);
+  struct Case {
+    const char* name;
+    std::pair<std::string, std::vector<std::string>> (*run)(const VectorMux&);
+    VectorMux setup;
+    std::string expected;  // at 0, then after each select step
+  };
+  const Case cases[] = {
+      {"MUX4, zero delay: data(3..0) 0111",
+       vectorMux<P::Fgq>,
+       {"0111", "00", 3, 0, -1, zero4, zero2, {"01", "10", "11", "X0", "X1", "0X", "1X"}},
+       "11101X1X"},
+      {"MUX8, zero delay: data(7..0) 10010110",
+       vectorMux<P::FgF>,
+       {"10010110", "000", 7, 0, -1, zero8, zero3, {"001", "101", "111", "X11"}},
+       "0101X"},
+      {"MUX, data (0 to 2) and a two-bit select: the missing position is X",
+       vectorMux<P::FfQ>,
+       {"110", "00", 0, 2, 1, zero3, zero2, {"01", "10", "11"}},
+       "011X"},
+      {"MUX, data (2 downto 0): the same by position",
+       vectorMux<P::FfQ>,
+       {"110", "00", 2, 0, -1, zero3, zero2, {"01", "10", "11"}},
+       "011X"},
+      {"MUX4, timed: the selected data(0) arrives after its tr01, the select without delay",
+       vectorMux<P::Fgq>,
+       {"0001", "00", 3, 0, -1, {kZero01, kZero01, kZero01, d01(2 * n, 3 * n)}, zero2, {"01", "00"}},
+       "U01"},
+  };
+  for (const Case& c : cases) {
+    const auto [values, messages] = c.run(c.setup);
+    EXPECT_EQ(values, c.expected) << c.name;
+    EXPECT_TRUE(messages.empty()) << c.name;
+  }
+}
+
+TEST(VitalProcMux, ShortSelectDelayArrayIsReported) {
+  // MUX4 with one select delay for two select elements: the missing one counts as 0 fs.
+  const auto [values, messages] =
+      vectorMux<P::Fgq>({"0111", "00", 3, 0, -1, std::vector<std::string>(4, kZero01), {kZero01}, {"11", "00"}});
+  EXPECT_EQ(values, "101");
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Array lengths do not match: target has 2 elements, source has 1 (dimension 1)"});
+}
+
+}  // namespace
