@@ -16,17 +16,72 @@
 
 namespace velk::detail {
 
-struct QueueEntry {
-  long long time;
-  uint64_t sequence;
+// The timed queue: one slot per distinct pending time, holding the driver elements whose earliest
+// transaction falls then, in the order they were queued. Slots are kept sorted by time, the
+// earliest last; emptied slots are reused, so a steady-state run allocates nothing.
+struct SlotEntry {
   DriverElement* element;
   uint32_t generation;
 };
 
-struct QueueLater {
-  bool operator()(const QueueEntry& a, const QueueEntry& b) const {
-    return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+struct TimeSlot {
+  long long time = 0;
+  std::vector<SlotEntry> entries;
+  size_t firstLive = 0;  // entries before it are known to be superseded
+};
+
+class TimedQueue {
+ public:
+  bool empty() const { return slots_.empty(); }
+  TimeSlot* front() const { return slots_.back(); }
+
+  void push(long long t, DriverElement* e, uint32_t generation) {
+    TimeSlot* s = last_;
+    if (!s || s->time != t) s = slotAt(t);
+    s->entries.push_back(SlotEntry{e, generation});
   }
+  // Takes the earliest slot out of the queue; the caller hands it back with recycle().
+  TimeSlot* popFront() {
+    TimeSlot* s = slots_.back();
+    slots_.pop_back();
+    if (last_ == s) last_ = nullptr;
+    return s;
+  }
+  void recycle(TimeSlot* s) {
+    s->entries.clear();
+    s->firstLive = 0;
+    spare_.push_back(s);
+  }
+  void clear() {
+    while (!slots_.empty()) recycle(popFront());
+  }
+
+ private:
+  TimeSlot* slotAt(long long t) {
+    // The new time is most often the earliest (or the only) one, or the latest.
+    auto it = slots_.end();
+    if (!slots_.empty() && slots_.back()->time <= t) {
+      it = slots_.front()->time <= t ? slots_.begin()
+                                     : std::lower_bound(slots_.begin(), slots_.end(), t,
+                                                        [](const TimeSlot* a, long long time) { return a->time > time; });
+      if ((*it)->time == t) return last_ = *it;
+    }
+    TimeSlot* s = takeSpare();
+    s->time = t;
+    if (it == slots_.end()) slots_.push_back(s);
+    else slots_.insert(it, s);
+    return last_ = s;
+  }
+  TimeSlot* takeSpare() {
+    if (spare_.empty()) return new TimeSlot;
+    TimeSlot* s = spare_.back();
+    spare_.pop_back();
+    return s;
+  }
+
+  std::vector<TimeSlot*> slots_;  // by time, descending
+  std::vector<TimeSlot*> spare_;
+  TimeSlot* last_ = nullptr;      // the slot of the last push
 };
 
 struct SimState {
@@ -37,13 +92,12 @@ struct SimState {
   uint64_t delta = 0;
   uint64_t cycle = 0;  // number of the current cycle; 0 during initialisation
   uint64_t deltaLimit = 10000;
-  uint64_t sequence = 0;
   bool stopRequested = false;
   bool severityStop = false;
   bool inCycle = false;
   VelkRunStatistics stats;
 
-  std::vector<QueueEntry> queue;
+  TimedQueue queue;
   std::vector<NetImpl*> nets;
   std::vector<NetImpl*> dirtyNets;
   std::vector<NetImpl*> forcedPending;
@@ -78,11 +132,22 @@ void NetImpl::allocate(int bytes, int elements, int elemSize) {
   byteSize = bytes;
   elementCount = elements;
   elementSize = elemSize;
+  anyEventCycle = kNever;
+  if (elements == 1 && bytes > 0 && bytes <= 8) {
+    std::memset(inlineValue, 0, sizeof inlineValue);
+    std::memset(inlineLast, 0, sizeof inlineLast);
+    inlineLastEvent = VelkTime::Left;
+    inlineEventCycle = kNever;
+    value = inlineValue;
+    lastValue = inlineLast;
+    lastEventTime = &inlineLastEvent;
+    eventCycle = &inlineEventCycle;
+    return;
+  }
   valueStore.assign(static_cast<size_t>(bytes > 0 ? bytes : 0), 0);
   lastStore.assign(valueStore.size(), 0);
   lastEventStore.assign(static_cast<size_t>(elements > 0 ? elements : 0), VelkTime::Left);
   eventCycleStore.assign(lastEventStore.size(), kNever);
-  anyEventCycle = kNever;
   // Never-null pointers, even for an empty net.
   valueStore.reserve(1);
   lastStore.reserve(1);
@@ -156,46 +221,45 @@ inline void storeElement(char* p, uint64_t v, int size) {
   }
 }
 
-void pushQueue(DriverElement& e) {
-  SimState& s = sim();
+inline void pushQueue(SimState& s, DriverElement& e) {
   e.generation++;
   e.queued = true;
   e.queuedTime = e.first().time;
-  s.queue.push_back(QueueEntry{e.queuedTime, s.sequence++, &e, e.generation});
-  std::push_heap(s.queue.begin(), s.queue.end(), QueueLater());
+  s.queue.push(e.queuedTime, &e, e.generation);
 }
 
 // After the element's waveform changed: make sure a queue entry fires no later than its first
 // pending transaction.
-void requeue(DriverElement& e) {
+inline void requeue(SimState& s, DriverElement& e) {
   if (!e.hasPending()) return;
   if (e.queued && e.queuedTime <= e.first().time) return;
-  pushQueue(e);
+  pushQueue(s, e);
 }
+void requeue(DriverElement& e) { requeue(sim(), e); }
 
-void markDirty(NetImpl* net) {
+inline void markDirty(SimState& s, NetImpl* net) {
   if (!net->dirty) {
     net->dirty = true;
-    sim().dirtyNets.push_back(net);
+    s.dirtyNets.push_back(net);
   }
 }
 
-void wakeProcess(Velk__s7* p);
+
+void wakeProcess(SimState& s, Velk__s7* p);
 
 // Records an event on element e of the net and wakes the processes waiting on it.
-void recordEvent(NetImpl* net, int e) {
-  SimState& s = sim();
-  net->lastEventTime[e] = s.now();
-  net->anyLastEventTime = s.now();
+inline void recordEvent(SimState& s, long long now, NetImpl* net, int e) {
+  net->lastEventTime[e] = now;
+  net->anyLastEventTime = now;
   net->eventCycle[e] = s.cycle;
   net->anyEventCycle = s.cycle;
   s.stats.valueChanges++;
-  if (!net->changed) {
+  if (s.observer && !net->changed) {  // the changed list only feeds the observer
     net->changed = true;
     s.changedNets.push_back(net);
   }
   for (const Sensitivity& sens : net->sensitivity) {
-    if (sens.wait->isArmed() && e >= sens.lo && e <= sens.hi) wakeProcess(sens.wait->process());
+    if (sens.wait->isArmed() && e >= sens.lo && e <= sens.hi) wakeProcess(s, sens.wait->process());
   }
 }
 
@@ -203,10 +267,16 @@ void recordEvent(NetImpl* net, int e) {
 uint64_t drivenValue(NetImpl* net, int e) {
   const size_t n = net->drivers.size();
   if (net->resolved && net->elementSize == 1) {
+    if (n == 1) {
+      const uint64_t v = net->drivers[0]->elements[static_cast<size_t>(e)].current;
+      if (v < 16 && net->singleResolved[v] >= 0) return static_cast<uint64_t>(net->singleResolved[v]);
+    }
     if (net->scratch.size() < n) net->scratch.resize(n);
     for (size_t i = 0; i < n; ++i) net->scratch[i] = static_cast<char>(net->drivers[i]->elements[static_cast<size_t>(e)].current);
     int r = net->resolved->resolve(net->scratch.data(), static_cast<int>(n));
     VelkMemPool::reclaimTransient();
+    const auto v = static_cast<unsigned char>(net->scratch[0]);
+    if (n == 1 && v < 16 && r >= 0 && r < 128) net->singleResolved[v] = static_cast<signed char>(r);
     return static_cast<uint64_t>(static_cast<unsigned char>(r));
   }
   if (n > 1 && !net->multipleSourcesReported) {
@@ -220,6 +290,8 @@ uint64_t drivenValue(NetImpl* net, int e) {
 
 // Computes the new effective value of a touched net and records its events.
 void updateNet(NetImpl* net, bool withEvents) {
+  SimState& s = sim();
+  const long long now = s.now();
   net->dirty = false;
   const int size = net->elementSize;
   for (int e = 0; e < net->elementCount; ++e) {
@@ -237,7 +309,7 @@ void updateNet(NetImpl* net, bool withEvents) {
     if (withEvents) {
       storeElement(net->lastValue + (slot - net->value), old, size);
       storeElement(slot, next, size);
-      recordEvent(net, e);
+      recordEvent(s, now, net, e);
     } else {
       storeElement(slot, next, size);
       storeElement(net->lastValue + (slot - net->value), next, size);
@@ -245,13 +317,24 @@ void updateNet(NetImpl* net, bool withEvents) {
   }
 }
 
-void wakeProcess(Velk__s7* p) {
+inline void wakeProcess(SimState& s, Velk__s7* p) {
   auto* st = static_cast<ProcessState*>(p->state_);
   for (VelkWaitInfo* w : p->waits_) w->setStatus(false);
   if (st && !st->queued && st->registered) {
     st->queued = true;
-    sim().runList.push_back(p);
+    s.runList.push_back(p);
   }
+}
+
+// The common net: one scalar element, one source, neither resolved nor forced.
+inline void updateSimpleNet(SimState& s, long long now, NetImpl* net, uint64_t next) {
+  net->dirty = false;
+  const int size = net->elementSize;
+  const uint64_t old = loadElement(net->value, size);
+  if (old == next) return;
+  storeElement(net->lastValue, old, size);
+  storeElement(net->value, next, size);
+  recordEvent(s, now, net, 0);
 }
 
 struct CurrentProcessGuard {
@@ -263,7 +346,7 @@ struct CurrentProcessGuard {
 };
 
 void runProcess(Velk__s7* p) {
-  sim().stats.processRuns++;
+  simFast().stats.processRuns++;
   CurrentProcessGuard guard(p);
   p->execute();
 }
@@ -289,50 +372,74 @@ void runWoken() {
 }
 
 // Applies every due transaction and force, then updates the touched nets.
-void updatePhase() {
-  SimState& s = sim();
+void updatePhase(SimState& s) {
   const long long now = s.now();
-  while (!s.queue.empty() && s.queue.front().time <= now) {
-    QueueEntry top = s.queue.front();
-    std::pop_heap(s.queue.begin(), s.queue.end(), QueueLater());
-    s.queue.pop_back();
-    DriverElement& e = *top.element;
-    if (top.generation != e.generation) continue;  // superseded
-    e.queued = false;
-    if (e.hasPending() && e.first().time <= now) {
-      e.current = e.first().value;
-      e.head++;
-      if (e.head == e.pending.size()) {
-        e.pending.clear();
-        e.head = 0;
+  while (!s.queue.empty() && s.queue.front()->time <= now) {
+    TimeSlot* slot = s.queue.popFront();
+    // requeue() only adds later times: the slot's list stays as it is while it is walked.
+    for (size_t k = slot->firstLive; k < slot->entries.size(); ++k) {
+      const SlotEntry top = slot->entries[k];
+      DriverElement& e = *top.element;
+      if (top.generation != e.generation) continue;  // superseded
+      e.queued = false;
+      if (e.hasPending() && e.first().time <= now) {
+        e.current = e.first().value;
+        e.head++;
+        if (e.head == e.pending.size()) {
+          e.pending.clear();
+          e.head = 0;
+        }
+        s.stats.transactions++;
+        if (NetImpl* net = e.owner->net) {
+          // A net with this element as its only source takes its value at once (nothing else can
+          // change it in this cycle); every other one waits for all the transactions.
+          if (!net->dirty && net->elementCount == 1 && net->drivers.size() == 1 && !net->forced && !net->resolved) {
+            updateSimpleNet(s, now, net, e.current);
+          } else {
+            markDirty(s, net);
+          }
+        }
       }
-      s.stats.transactions++;
-      if (e.owner->net) markDirty(e.owner->net);
+      requeue(s, e);
     }
-    requeue(e);
+    s.queue.recycle(slot);
   }
-  for (NetImpl* net : s.forcedPending) {
-    net->forceChange = false;
-    markDirty(net);
+  if (!s.forcedPending.empty()) {
+    for (NetImpl* net : s.forcedPending) {
+      net->forceChange = false;
+      markDirty(s, net);
+    }
+    s.forcedPending.clear();
   }
-  s.forcedPending.clear();
   // Resolution may not add nets; iterate by index all the same.
-  for (size_t i = 0; i < s.dirtyNets.size(); ++i) updateNet(s.dirtyNets[i], true);
-  s.dirtyNets.clear();
-  if (s.observer) {
-    for (NetImpl* net : s.changedNets) s.observer(net);
+  for (size_t i = 0; i < s.dirtyNets.size(); ++i) {
+    NetImpl* net = s.dirtyNets[i];
+    if (net->elementCount == 1 && !net->forced && !net->resolved && net->drivers.size() == 1) {
+      updateSimpleNet(s, now, net, net->drivers[0]->elements[0].current);
+    } else {
+      updateNet(net, true);
+    }
   }
-  for (NetImpl* net : s.changedNets) net->changed = false;
-  s.changedNets.clear();
+  s.dirtyNets.clear();
+  if (!s.changedNets.empty()) {
+    if (s.observer) {
+      for (NetImpl* net : s.changedNets) s.observer(net);
+    }
+    for (NetImpl* net : s.changedNets) net->changed = false;
+    s.changedNets.clear();
+  }
 }
 
 long long peekNextTime() {
   SimState& s = sim();
   while (!s.queue.empty()) {
-    const QueueEntry& top = s.queue.front();
-    if (top.generation == top.element->generation) return top.time;
-    std::pop_heap(s.queue.begin(), s.queue.end(), QueueLater());
-    s.queue.pop_back();
+    TimeSlot* slot = s.queue.front();
+    while (slot->firstLive < slot->entries.size()) {
+      const SlotEntry& top = slot->entries[slot->firstLive];
+      if (top.generation == top.element->generation) return slot->time;
+      slot->firstLive++;
+    }
+    s.queue.recycle(s.queue.popFront());
   }
   return -1;
 }
@@ -613,10 +720,12 @@ DriverState* prepareSchedule(Velk__s2* d, int element, int count, long long dela
 
 }  // namespace
 
-void Velk__s2::__f24(int element, int count, long long delay) {
-  lastCount_ = 0;
+namespace {
+// Every other transport call: several elements, the checks and their reports.
+[[gnu::noinline]] void scheduleTransport(Velk__s2* d, int element, int count, long long delay) {
+  d->lastCount_ = 0;
   long long t;
-  DriverState* st = prepareSchedule(this, element, count, delay, t);
+  DriverState* st = prepareSchedule(d, element, count, delay, t);
   if (!st) return;
   for (int i = 0; i < count; ++i) {
     DriverElement& e = st->elements[static_cast<size_t>(element + i)];
@@ -625,12 +734,41 @@ void Velk__s2::__f24(int element, int count, long long delay) {
       e.pending.clear();
       e.head = 0;
     }
-    e.pending.push_back(Transaction{t, loadElement(buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
+    e.pending.push_back(Transaction{t, loadElement(d->buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
     requeue(e);
   }
-  lastElement_ = element;
-  lastCount_ = count;
-  lastTime_ = t;
+  d->lastElement_ = element;
+  d->lastCount_ = count;
+  d->lastTime_ = t;
+}
+
+}  // namespace
+
+void Velk__s2::__f24(int element, int count, long long delay) {
+  // The common call: one element of a completed driver, a valid time.
+  auto* fast = static_cast<DriverState*>(state_);
+  if (count == 1 && fast->net && delay >= 0 && element >= 0 && static_cast<size_t>(element) < fast->elements.size()) {
+    SimState& s = simFast();
+    long long t;
+    if (VelkTime::addChecked(s.now(), delay, t)) {
+      DriverElement& e = fast->elements[static_cast<size_t>(element)];
+      std::vector<Transaction>& p = e.pending;
+      if (!p.empty()) {  // (an applied waveform is emptied at once: this is the rarer case)
+        while (p.size() > e.head && p.back().time >= t) p.pop_back();
+        if (p.size() == e.head) {
+          p.clear();
+          e.head = 0;
+        }
+      }
+      p.push_back(Transaction{t, loadElement(buffer_.data(), fast->elementSize)});
+      requeue(s, e);
+      lastElement_ = element;
+      lastCount_ = 1;
+      lastTime_ = t;
+      return;
+    }
+  }
+  scheduleTransport(this, element, count, delay);
 }
 
 void Velk__s2::__f17(long long delay, long long rejectLimit) {
@@ -822,7 +960,7 @@ VelkStopReason runLoop(long long endTime, bool bounded) {
   s.stopRequested = false;
   for (;;) {
     if (s.stopRequested) return VelkStopReason::Stopped;
-    long long next = VelkSimulation::nextEventTime();
+    long long next = !s.runList.empty() || !s.forcedPending.empty() ? s.now() : peekNextTime();
     if (next < 0) {
       if (bounded && endTime > s.now()) s.now() = endTime;
       return bounded ? VelkStopReason::TimeReached : VelkStopReason::Quiet;
@@ -851,7 +989,7 @@ VelkStopReason runLoop(long long endTime, bool bounded) {
     struct CycleGuard {
       ~CycleGuard() { sim().inCycle = false; }
     } guard;
-    if (s.runList.empty()) updatePhase();  // otherwise a previous run stopped inside this cycle
+    if (s.runList.empty()) updatePhase(s);  // otherwise a previous run stopped inside this cycle
     runWoken();
   }
 }

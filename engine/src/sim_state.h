@@ -49,18 +49,7 @@ struct Sensitivity {
 };
 
 struct NetImpl : VelkNet {
-  uint64_t generation = 0;
-  const VelkType* type = nullptr;
-  const VelkEnumType* resolved = nullptr;  // resolution of a resolved subtype, or null
-  std::vector<char> valueStore, lastStore;
-  std::vector<long long> lastEventStore;
-  std::vector<uint64_t> eventCycleStore;
-  long long anyLastEventTime = VelkTime::Left;
-  std::vector<DriverState*> drivers;
-  std::vector<Sensitivity> sensitivity;
-  std::vector<Velk__s1*> members;  // the signals that share this net
-  std::vector<char> forcedValue;
-  std::vector<char> scratch;  // resolution input, one byte per driver
+  // What every event reads first, together.
   bool dirty = false;
   bool forced = false;
   bool forceChange = false;  // force or release waiting for the next cycle
@@ -68,6 +57,26 @@ struct NetImpl : VelkNet {
   bool alive = true;         // false once merged into another net
   bool multipleSourcesReported = false;
   int attributes = 0;
+  const VelkEnumType* resolved = nullptr;  // resolution of a resolved subtype, or null
+  std::vector<DriverState*> drivers;
+  std::vector<Sensitivity> sensitivity;
+  long long anyLastEventTime = VelkTime::Left;
+  // The storage of a net of one element of at most 8 bytes: in the net itself.
+  alignas(8) char inlineValue[8] = {};
+  alignas(8) char inlineLast[8] = {};
+  long long inlineLastEvent = VelkTime::Left;
+  uint64_t inlineEventCycle = kNever;
+
+  uint64_t generation = 0;
+  const VelkType* type = nullptr;
+  std::vector<char> valueStore, lastStore;
+  std::vector<long long> lastEventStore;
+  std::vector<uint64_t> eventCycleStore;
+  std::vector<Velk__s1*> members;  // the signals that share this net
+  std::vector<char> forcedValue;
+  std::vector<char> scratch;  // resolution input, one byte per driver
+  // Resolution functions are pure: the result for one source of value v (v < 16), or -1 until known.
+  signed char singleResolved[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
   void allocate(int bytes, int elements, int elemSize);
 };

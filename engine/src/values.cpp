@@ -226,6 +226,7 @@ ConstraintArena& constraintArena() {
 
 char* VelkMemPool::getTransientMemory(long long size) {
   if (size < 0) size = 0;
+  transientTaken_ = true;
   return transientPool().get(static_cast<size_t>(size));
 }
 
@@ -233,7 +234,10 @@ VelkConstraints* VelkMemPool::getVelkConstraints(int count) {
   return constraintArena().get(count < 1 ? 1 : static_cast<size_t>(count));
 }
 
-void VelkMemPool::reclaimTransient() { transientPool().reclaim(); }
+void VelkMemPool::reclaimTransientBlocks() {
+  transientPool().reclaim();
+  transientTaken_ = false;
+}
 size_t VelkMemPool::transientBytesInUse() { return transientPool().inUse(); }
 size_t VelkMemPool::transientBytesReserved() { return transientPool().reserved(); }
 

@@ -92,7 +92,12 @@ class VelkMemPool {
   static VelkConstraints* getVelkConstraints(int count);
 
   // Engine side: the safe point. Everything handed out since the last safe point becomes free.
-  static void reclaimTransient();
+  // Inline: most safe points come after activations that took no transient memory.
+  static void reclaimTransient() {
+    if (transientTaken_) reclaimTransientBlocks();
+  }
+  static void reclaimTransientBlocks();
+  static inline bool transientTaken_ = false;  // engine-internal: a block was handed out
   // Bytes currently handed out, and bytes reserved by the pool (for tests and benchmarks).
   static size_t transientBytesInUse();
   static size_t transientBytesReserved();
