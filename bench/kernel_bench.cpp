@@ -1,75 +1,23 @@
-// Kernel benchmark: inverter rings and chains on BIT signals, driven through the engine's public
-// interface only. Prints the kernel's statistics and the wall time of the run (best of three), and
-// counts the heap allocations made while the simulation runs.
+// Kernel benchmark: inverter rings and chains on BIT and on std_ulogic signals, driven through the
+// engine's public interface only. Prints the kernel's statistics and the wall time of the run (best
+// of three), and counts the heap allocations made while the simulation runs.
 //
-// Usage: kernel_bench [ring_size [value_changes]]
+// Usage: kernel_bench [--records] [ring_size [value_changes]]
 //   ring_size      inverters in the ring (default 101)
 //   value_changes  value changes to aim at in each case (default 10000000)
+//   --records      one tab-separated line per case instead of the table (read by bench/run.sh):
+//                  case key, value changes, process runs, delta cycles, run seconds, allocations of each run
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "alloc_count.h"
 #include "velk/velk.h"
-
-// ---------------------------------------------------------------------------------------------------
-// Allocation counting: every global allocation function goes through here; calls are counted while
-// the flag is set.
-
-namespace {
-
-bool gCounting = false;
-unsigned long long gAllocations = 0;
-
-void* countedAlloc(std::size_t size) noexcept {
-  if (gCounting) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-
-void* countedAlignedAlloc(std::size_t size, std::align_val_t align) noexcept {
-  if (gCounting) ++gAllocations;
-  std::size_t a = static_cast<std::size_t>(align);
-  if (a < sizeof(void*)) a = sizeof(void*);
-  void* p = nullptr;
-  if (posix_memalign(&p, a, size ? size : 1) != 0) return nullptr;
-  return p;
-}
-
-void* orThrow(void* p) {
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return orThrow(countedAlloc(size)); }
-void* operator new[](std::size_t size) { return orThrow(countedAlloc(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return orThrow(countedAlignedAlloc(size, align)); }
-void* operator new[](std::size_t size, std::align_val_t align) { return orThrow(countedAlignedAlloc(size, align)); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-  return countedAlignedAlloc(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-  return countedAlignedAlloc(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 // ---------------------------------------------------------------------------------------------------
 // The design
@@ -81,7 +29,15 @@ constexpr long long kGateDelay = 100 * kPs;
 constexpr long long kTogglePeriod = 400 * kPs;
 constexpr int kChainLength = 1000;
 
+// The value type of a design: BIT ('0' '1' at positions 0 1) or std_ulogic ('U' 'X' '0' '1' 'Z' 'W'
+// 'L' 'H' '-' at positions 0 to 8, inverted through the table of its "not").
+enum class Logic { Bit, StdUlogic };
+
+constexpr char kUlogicNot[9] = {1, 1, 3, 2, 1, 1, 3, 2, 1};  // U X 0 1 Z W L H - -> X X 1 0 X X 1 0 X
+constexpr char kUlogic0 = 2, kUlogic1 = 3;
+
 // out <= transport not in after delay; wait on in;
+template <Logic L>
 class Inverter : public Velk__s7 {
  public:
   Inverter(Velk__s6* region, const char* label, Velk__s1* in, Velk__s1* out, long long delay)
@@ -92,7 +48,12 @@ class Inverter : public Velk__s7 {
   }
 
   void execute() override {
-    driver_.value()[0] = VelkBitType::Not(in_->value()[0]);
+    const char v = in_->value()[0];
+    if constexpr (L == Logic::Bit) {
+      driver_.value()[0] = VelkBitType::Not(v);
+    } else {
+      driver_.value()[0] = kUlogicNot[static_cast<unsigned char>(v)];
+    }
     driver_.__f24(0, 1, delay_);
     wait_.setStatus(true);
   }
@@ -107,26 +68,42 @@ class Inverter : public Velk__s7 {
 struct Design {
   std::unique_ptr<Velk__s6> region;
   std::vector<std::unique_ptr<Velk__s1>> signals;
-  std::vector<std::unique_ptr<Inverter>> processes;
+  std::vector<std::unique_ptr<Velk__s7>> processes;
+  Logic logic;
 
-  explicit Design(int signalCount) : region(new Velk__s6(false, "bench", "bench", nullptr, nullptr, 1, 0)) {
+  Design(int signalCount, Logic l)
+      : region(new Velk__s6(false, "bench", "bench", nullptr, nullptr, 1, 0)), logic(l) {
     // Neighbouring signals start at opposite values, so only a closed odd loop has a mismatch.
     for (int i = 0; i < signalCount; ++i) {
       char name[24];
       std::snprintf(name, sizeof name, "s%d", i);
       auto s = std::make_unique<Velk__s1>(name);
-      const char init = static_cast<char>(i % 2);
-      s->initialize(name, VelkStandardPkg::Bit, region.get(), VelkDeclaredSignal, &init);
+      s->initialize(name, type(), region.get(), VelkDeclaredSignal, logicValue(i % 2 == 1));
       signals.push_back(std::move(s));
     }
+  }
+
+  const VelkType* type() const {
+    return logic == Logic::Bit ? static_cast<const VelkType*>(VelkStandardPkg::Bit) : VelkStdLogic::Std_ulogic;
+  }
+  // The bytes of '0' or '1' (static storage: the signal copies them).
+  const char* logicValue(bool one) const {
+    static const char kBit[2] = {0, 1};
+    static const char kUlogic[2] = {kUlogic0, kUlogic1};
+    return logic == Logic::Bit ? &kBit[one] : &kUlogic[one];
   }
 
   void addInverter(int in, int out, long long delay) {
     char label[24];
     std::snprintf(label, sizeof label, "inv%zu", processes.size());
-    auto p = std::make_unique<Inverter>(region.get(), label,
-                                        signals[static_cast<size_t>(in)].get(),
-                                        signals[static_cast<size_t>(out)].get(), delay);
+    Velk__s1* i = signals[static_cast<size_t>(in)].get();
+    Velk__s1* o = signals[static_cast<size_t>(out)].get();
+    std::unique_ptr<Velk__s7> p;
+    if (logic == Logic::Bit) {
+      p = std::make_unique<Inverter<Logic::Bit>>(region.get(), label, i, o, delay);
+    } else {
+      p = std::make_unique<Inverter<Logic::StdUlogic>>(region.get(), label, i, o, delay);
+    }
     globalDesign->addProcess(p.get(), 255);
     processes.push_back(std::move(p));
   }
@@ -142,19 +119,16 @@ struct Design {
 // A ring of n inverters: inverter i drives signal (i + 1) mod n from signal i. With alternating
 // initial values an odd ring carries one travelling edge; an even one gets a second edge from
 // flipping signal 0.
-std::unique_ptr<Design> buildRing(int n) {
-  auto d = std::make_unique<Design>(n);
-  if (n % 2 == 0) {
-    const char one = 1;
-    d->signals[0]->setDefaultValue(&one);
-  }
+std::unique_ptr<Design> buildRing(int n, Logic logic) {
+  auto d = std::make_unique<Design>(n, logic);
+  if (n % 2 == 0) d->signals[0]->setDefaultValue(d->logicValue(true));
   for (int i = 0; i < n; ++i) d->addInverter(i, (i + 1) % n, kGateDelay);
   return d;
 }
 
 // A chain of kChainLength inverters from signal 0, which a one-inverter loop of 400 ps toggles.
-std::unique_ptr<Design> buildChain() {
-  auto d = std::make_unique<Design>(kChainLength + 1);
+std::unique_ptr<Design> buildChain(Logic logic) {
+  auto d = std::make_unique<Design>(kChainLength + 1, logic);
   d->addInverter(0, 0, kTogglePeriod);
   for (int i = 0; i < kChainLength; ++i) d->addInverter(i, i + 1, kGateDelay);
   return d;
@@ -174,16 +148,15 @@ RunResult runOnce(Build build, long long endTime) {
   VelkSimulation::initialize();
   const VelkRunStatistics before = VelkSimulation::statistics();
 
-  gAllocations = 0;
-  gCounting = true;
+  benchalloc::start();
   const auto start = std::chrono::steady_clock::now();
   const VelkStopReason reason = VelkSimulation::runUntil(endTime);
   const auto stop = std::chrono::steady_clock::now();
-  gCounting = false;
+  const unsigned long long allocations = benchalloc::stop();
 
   RunResult r;
   r.seconds = std::chrono::duration<double>(stop - start).count();
-  r.allocations = gAllocations;
+  r.allocations = allocations;
   r.reason = reason;
   const VelkRunStatistics& after = VelkSimulation::statistics();
   r.stats.valueChanges = after.valueChanges - before.valueChanges;
@@ -198,15 +171,16 @@ RunResult runOnce(Build build, long long endTime) {
 }
 
 struct CaseResult {
-  std::string name;
+  std::string key, name;  // key: ring.bit, chain.bit, ring.ulogic, chain.ulogic
   RunResult best;
   std::vector<unsigned long long> allocations;  // per run
   bool ok = true;
 };
 
 template <class Build>
-CaseResult runCase(const std::string& name, Build build, long long endTime) {
+CaseResult runCase(const std::string& key, const std::string& name, Build build, long long endTime) {
   CaseResult c;
+  c.key = key;
   c.name = name;
   for (int i = 0; i < 3; ++i) {
     RunResult r = runOnce(build, endTime);
@@ -225,14 +199,53 @@ bool parseCount(const char* text, long long lo, long long hi, long long& out) {
   return true;
 }
 
+void printTable(const std::vector<CaseResult>& results) {
+  std::printf("%-24s %14s %14s %12s %10s %14s %10s\n", "case", "value changes", "process runs", "delta cycles",
+              "run [s]", "changes/s", "ns/change");
+  for (const CaseResult& c : results) {
+    const RunResult& r = c.best;
+    const double changes = static_cast<double>(r.stats.valueChanges);
+    std::printf("%-24s %14llu %14llu %12llu %10.4f %14.0f %10.2f\n", c.name.c_str(),
+                static_cast<unsigned long long>(r.stats.valueChanges),
+                static_cast<unsigned long long>(r.stats.processRuns),
+                static_cast<unsigned long long>(r.stats.deltaCycles), r.seconds,
+                r.seconds > 0 ? changes / r.seconds : 0.0, changes > 0 ? r.seconds * 1e9 / changes : 0.0);
+  }
+  std::printf("\n");
+  for (const CaseResult& c : results) {
+    std::printf("%s: allocations during run: %llu (first run; then", c.name.c_str(), c.allocations[0]);
+    for (size_t i = 1; i < c.allocations.size(); ++i) std::printf(" %llu", c.allocations[i]);
+    std::printf(")\n");
+  }
+  std::printf("(wall time of the run only, best of 3; figures from that run)\n");
+}
+
+void printRecords(const std::vector<CaseResult>& results) {
+  for (const CaseResult& c : results) {
+    const RunResult& r = c.best;
+    std::printf("%s\t%llu\t%llu\t%llu\t%.6f\t", c.key.c_str(), static_cast<unsigned long long>(r.stats.valueChanges),
+                static_cast<unsigned long long>(r.stats.processRuns),
+                static_cast<unsigned long long>(r.stats.deltaCycles), r.seconds);
+    for (size_t i = 0; i < c.allocations.size(); ++i) std::printf("%s%llu", i ? " " : "", c.allocations[i]);
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool records = false;
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--records") == 0) {
+    records = true;
+    first = 2;
+  }
+  const int given = argc - first;
   long long ringSize = 101;
   long long target = 10000000;
-  if (argc > 3 || (argc > 1 && !parseCount(argv[1], 1, 1000000, ringSize)) ||
-      (argc > 2 && !parseCount(argv[2], 1000, 1000000000000LL, target))) {
-    std::fprintf(stderr, "usage: kernel_bench [ring_size (1..1000000) [value_changes (>= 1000)]]\n");
+  if (given > 2 || (given > 0 && !parseCount(argv[first], 1, 1000000, ringSize)) ||
+      (given > 1 && !parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
+    std::fprintf(stderr, "usage: kernel_bench [--records] [ring_size (1..1000000) [value_changes (>= 1000)]]\n");
     return 2;
   }
 
@@ -247,32 +260,24 @@ int main(int argc, char** argv) {
       VelkTime::add(kChainLength * kGateDelay / 2, (target / (kChainLength + 1)) * kTogglePeriod);
 
   const int n = static_cast<int>(ringSize);
+  const std::string ring = "ring of " + std::to_string(n);
+  const std::string chain = "chain of " + std::to_string(kChainLength);
   std::vector<CaseResult> results;
-  results.push_back(runCase("ring of " + std::to_string(n), [n] { return buildRing(n); }, ringEnd));
-  results.push_back(runCase("chain of " + std::to_string(kChainLength), [] { return buildChain(); }, chainEnd));
-
-  std::printf("%-16s %14s %14s %12s %10s %14s %10s\n", "case", "value changes", "process runs", "delta cycles",
-              "run [s]", "changes/s", "ns/change");
-  for (const CaseResult& c : results) {
-    const RunResult& r = c.best;
-    const double changes = static_cast<double>(r.stats.valueChanges);
-    std::printf("%-16s %14llu %14llu %12llu %10.4f %14.0f %10.2f\n", c.name.c_str(),
-                static_cast<unsigned long long>(r.stats.valueChanges),
-                static_cast<unsigned long long>(r.stats.processRuns),
-                static_cast<unsigned long long>(r.stats.deltaCycles), r.seconds,
-                r.seconds > 0 ? changes / r.seconds : 0.0, changes > 0 ? r.seconds * 1e9 / changes : 0.0);
+  for (Logic logic : {Logic::Bit, Logic::StdUlogic}) {
+    const std::string suffix = logic == Logic::Bit ? ", bit" : ", std_ulogic";
+    const std::string kind = logic == Logic::Bit ? ".bit" : ".ulogic";
+    results.push_back(runCase("ring" + kind, ring + suffix, [n, logic] { return buildRing(n, logic); }, ringEnd));
+    results.push_back(runCase("chain" + kind, chain + suffix, [logic] { return buildChain(logic); }, chainEnd));
   }
-  std::printf("\n");
+
+  if (records) printRecords(results);
+  else printTable(results);
   bool ok = true;
   for (const CaseResult& c : results) {
-    std::printf("%s: allocations during run: %llu (first run; then", c.name.c_str(), c.allocations[0]);
-    for (size_t i = 1; i < c.allocations.size(); ++i) std::printf(" %llu", c.allocations[i]);
-    std::printf(")\n");
     if (!c.ok) {
-      std::printf("%s: a run stopped before its end time\n", c.name.c_str());
+      std::fprintf(stderr, "kernel_bench: %s: a run stopped before its end time\n", c.name.c_str());
       ok = false;
     }
   }
-  std::printf("(wall time of the run only, best of 3; figures from that run)\n");
   return ok ? 0 : 1;
 }
