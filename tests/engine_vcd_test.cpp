@@ -2,6 +2,7 @@
 // one write per time step, shared identifiers of joined signals, the final timestamp, and the
 // writer fed by the simulation's change observer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -40,7 +41,9 @@ class VcdTest : public ::testing::Test {
     real.initialize("r", VelkStandardPkg::Real, &quiet, VelkDeclaredSignal, nullptr);
     u1.connectSig("P", &sl, nullptr);
     VelkSimulation::setRoot(&root);
-    path = testing::TempDir() + "velk_vcd_test.vcd";
+    // One file per test and process: CTest runs the tests in parallel.
+    path = testing::TempDir() + "velk_vcd_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(getpid()) + ".vcd";
   }
   void TearDown() override {
     VelkSimulation::resetForTests();
