@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "alloc_count.h"
+#include "bench_args.h"
+#include "engine_run.h"
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_timing.h"
@@ -80,12 +81,7 @@ class Ring : public Velk__s6 {
   std::vector<Velk__s1*> signals_;
 };
 
-struct RunResult {
-  double seconds = 0;
-  VelkRunStatistics stats;
-  unsigned long long allocations = 0;
-  VelkStopReason reason = VelkStopReason::None;
-};
+using benchcommon::RunResult;
 
 // Builds a ring, starts its edge (at n path delays and a half) and runs it for the given time.
 RunResult runOnce(int n, long long duration) {
@@ -98,34 +94,9 @@ RunResult runOnce(int n, long long duration) {
   VelkSimulation::runUntil(kick);
   VelkSimulation::release(ring->first());
   const long long endTime = VelkTime::add(kick, duration);
-  const VelkRunStatistics before = VelkSimulation::statistics();
-
-  benchalloc::start();
-  const auto start = std::chrono::steady_clock::now();
-  const VelkStopReason reason = VelkSimulation::runUntil(endTime);
-  const auto stop = std::chrono::steady_clock::now();
-  const unsigned long long allocations = benchalloc::stop();
-
-  RunResult r;
-  r.seconds = std::chrono::duration<double>(stop - start).count();
-  r.allocations = allocations;
-  r.reason = reason;
-  const VelkRunStatistics& after = VelkSimulation::statistics();
-  r.stats.valueChanges = after.valueChanges - before.valueChanges;
-  r.stats.processRuns = after.processRuns - before.processRuns;
-  r.stats.deltaCycles = after.deltaCycles - before.deltaCycles;
-  r.stats.cycles = after.cycles - before.cycles;
-  r.stats.transactions = after.transactions - before.transactions;
+  RunResult r = benchcommon::timedRun(endTime);
   VelkSimulation::resetForTests();
   return r;
-}
-
-bool parseCount(const char* text, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
 }
 
 }  // namespace
@@ -140,8 +111,8 @@ int main(int argc, char** argv) {
   const int given = argc - first;
   long long ringSize = 101;
   long long target = 2000000;
-  if (given > 2 || (given > 0 && (!parseCount(argv[first], 1, 100001, ringSize) || ringSize % 2 == 0)) ||
-      (given > 1 && !parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
+  if (given > 2 || (given > 0 && (!benchcommon::parseCount(argv[first], 1, 100001, ringSize) || ringSize % 2 == 0)) ||
+      (given > 1 && !benchcommon::parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
     std::fprintf(stderr, "usage: cell_bench [--records] [ring_size (odd, 1..100001) [value_changes (>= 1000)]]\n");
     return 2;
   }

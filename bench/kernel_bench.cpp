@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "alloc_count.h"
+#include "bench_args.h"
+#include "engine_run.h"
 #include "velk/velk.h"
 
 // ---------------------------------------------------------------------------------------------------
@@ -134,36 +135,14 @@ std::unique_ptr<Design> buildChain(Logic logic) {
   return d;
 }
 
-struct RunResult {
-  double seconds = 0;
-  VelkRunStatistics stats;
-  unsigned long long allocations = 0;
-  VelkStopReason reason = VelkStopReason::None;
-};
+using benchcommon::RunResult;
 
 template <class Build>
 RunResult runOnce(Build build, long long endTime) {
   VelkSimulation::resetForTests();
   std::unique_ptr<Design> design = build();
   VelkSimulation::initialize();
-  const VelkRunStatistics before = VelkSimulation::statistics();
-
-  benchalloc::start();
-  const auto start = std::chrono::steady_clock::now();
-  const VelkStopReason reason = VelkSimulation::runUntil(endTime);
-  const auto stop = std::chrono::steady_clock::now();
-  const unsigned long long allocations = benchalloc::stop();
-
-  RunResult r;
-  r.seconds = std::chrono::duration<double>(stop - start).count();
-  r.allocations = allocations;
-  r.reason = reason;
-  const VelkRunStatistics& after = VelkSimulation::statistics();
-  r.stats.valueChanges = after.valueChanges - before.valueChanges;
-  r.stats.processRuns = after.processRuns - before.processRuns;
-  r.stats.deltaCycles = after.deltaCycles - before.deltaCycles;
-  r.stats.cycles = after.cycles - before.cycles;
-  r.stats.transactions = after.transactions - before.transactions;
+  RunResult r = benchcommon::timedRun(endTime);
 
   VelkSimulation::resetForTests();
   design->destroy();
@@ -189,14 +168,6 @@ CaseResult runCase(const std::string& key, const std::string& name, Build build,
     if (i == 0 || r.seconds < c.best.seconds) c.best = r;
   }
   return c;
-}
-
-bool parseCount(const char* text, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
 }
 
 void printTable(const std::vector<CaseResult>& results) {
@@ -243,8 +214,8 @@ int main(int argc, char** argv) {
   const int given = argc - first;
   long long ringSize = 101;
   long long target = 10000000;
-  if (given > 2 || (given > 0 && !parseCount(argv[first], 1, 1000000, ringSize)) ||
-      (given > 1 && !parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
+  if (given > 2 || (given > 0 && !benchcommon::parseCount(argv[first], 1, 1000000, ringSize)) ||
+      (given > 1 && !benchcommon::parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
     std::fprintf(stderr, "usage: kernel_bench [--records] [ring_size (1..1000000) [value_changes (>= 1000)]]\n");
     return 2;
   }

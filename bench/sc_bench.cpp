@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "bench_args.h"
 
 namespace {
 
@@ -173,14 +174,6 @@ bool runChild(const Case& c, int ringSize, RunResult& out) {
   return true;
 }
 
-bool parseCount(const char* text, long long lo, long long hi, long long& out) {
-  char* end = nullptr;
-  long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
 }  // namespace
 
 int sc_main(int argc, char* argv[]) {
@@ -193,8 +186,8 @@ int sc_main(int argc, char* argv[]) {
   const int given = argc - first;
   long long ringSize = 101;
   long long target = 10000000;
-  if (given > 2 || (given > 0 && !parseCount(argv[first], 1, 1000000, ringSize)) ||
-      (given > 1 && !parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
+  if (given > 2 || (given > 0 && !benchcommon::parseCount(argv[first], 1, 1000000, ringSize)) ||
+      (given > 1 && !benchcommon::parseCount(argv[first + 1], 1000, 1000000000000LL, target))) {
     std::fprintf(stderr, "usage: sc_bench [--records] [ring_size (1..1000000) [value_changes (>= 1000)]]\n");
     return 2;
   }
