@@ -8,7 +8,7 @@
 
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_1164.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 #include "velk/velk.h"
 
 namespace numeric_std_internal {

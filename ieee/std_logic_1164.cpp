@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 Ieee_std_logic_1164* IeeeStd_logic_1164 = nullptr;
 

@@ -15,7 +15,7 @@
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives_impl.h"
 #include "ieee/vital_timing.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 Ieee_vital_primitives* IeeeVital_primitives = nullptr;
 

@@ -2,7 +2,7 @@
 // take their delay from the input's edge, VitalIDENT from the pair (previous output, input), the
 // enabled forms from a data schedule and two enable schedules through the three-state GetSchedDelay.
 #include "ieee/vital_primitives_procs_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 using P = Ieee_vital_primitives;
 

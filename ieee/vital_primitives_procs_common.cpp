@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ieee/vital_primitives_procs_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 namespace vital_procs {
 

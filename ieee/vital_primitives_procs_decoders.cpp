@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "ieee/vital_primitives_procs_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 using P = Ieee_vital_primitives;
 

@@ -14,7 +14,7 @@
 
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_primitives_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 using namespace vital_primitives_impl;
 

@@ -8,7 +8,7 @@
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_timing_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 Ieee_vital_timing* IeeeVital_timing = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include "ieee/vital_timing.h"
 #include "ieee/vital_timing_impl.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 using namespace vital_timing_impl;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 #include "velk/velk.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_timing.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 #include "velk/velk.h"
 #include "vorcales/vpackage.h"
 

@@ -6,7 +6,7 @@
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives.h"
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 #include "std/textio.h"
 
 Vorcale_vpackage* VorcaleVpackage = nullptr;

@@ -7,6 +7,7 @@
 // earliest pending transaction); stale entries are skipped by generation number. Storage is reused
 // from cycle to cycle, so a steady-state run allocates nothing.
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -954,12 +955,20 @@ void VelkSimulation::initialize() {
 
 namespace {
 
+// Set by requestStopFromSignal(), polled once per cycle.
+volatile std::sig_atomic_t signalStopRequested = 0;
+
 VelkStopReason runLoop(long long endTime, bool bounded) {
   SimState& s = sim();
   VelkSimulation::initialize();
-  s.stopRequested = false;
   for (;;) {
-    if (s.stopRequested) return VelkStopReason::Stopped;
+    // A stop asked for in the last cycle (the initialisation cycle included, which may have run
+    // before this call) ends the run here, and is used up by it.
+    if (s.stopRequested || signalStopRequested) {
+      s.stopRequested = false;
+      signalStopRequested = 0;
+      return VelkStopReason::Stopped;
+    }
     long long next = !s.runList.empty() || !s.forcedPending.empty() ? s.now() : peekNextTime();
     if (next < 0) {
       if (bounded && endTime > s.now()) s.now() = endTime;
@@ -1005,6 +1014,7 @@ VelkStopReason VelkSimulation::runFor(long long duration) {
 VelkStopReason VelkSimulation::runAll() { return runLoop(VelkTime::High, false); }
 
 void VelkSimulation::requestStop() { sim().stopRequested = true; }
+void VelkSimulation::requestStopFromSignal() { signalStopRequested = 1; }
 
 long long VelkSimulation::now() { return globalKernel ? sim().now() : 0; }
 uint64_t VelkSimulation::delta() { return sim().delta; }

@@ -34,8 +34,12 @@ class VelkSimulation {
   static VelkStopReason runUntil(long long endTime);
   static VelkStopReason runFor(long long duration);  // runUntil(NOW + duration), saturated
   static VelkStopReason runAll();
-  // Asks the running simulation to stop after the current process (also callable from a report).
+  // Asks the running simulation to stop at the end of the current simulation cycle (also callable
+  // from a report); the run returns Stopped and a later run goes on from there.
   static void requestStop();
+  // The same, safe to call from a signal handler (it only sets a flag that the run polls once per
+  // cycle).
+  static void requestStopFromSignal();
 
   static long long now();
   static uint64_t delta();  // delta count within the current time

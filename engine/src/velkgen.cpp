@@ -1,4 +1,4 @@
-#include "model/velkgen.h"
+#include "velk/velkgen.h"
 
 #include <algorithm>
 #include <cstring>
