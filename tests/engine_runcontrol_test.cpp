@@ -1,9 +1,13 @@
-// The command interpreter on a hand-built design whose one process acts at 5 ns: exceptions of the
-// model leave runTcl only after the interpreter is gone (past any Tcl catch), and the exit code
-// follows the stop and exit severities.
+// The command interpreter on a hand-built design whose one process acts at 5 ns (or toggles a clock
+// for ever): exceptions of the model leave runTcl only after the interpreter is gone (past any Tcl
+// catch), the exit code follows the stop and exit severities, force reads values as examine shows
+// them, and Ctrl-C / SIGTERM during a run end a batch session through its end (VCD, exit code).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -41,10 +45,35 @@ class ActAt5ns : public Velk__s7 {
   std::function<void()> action_;
 };
 
+// Toggles s every nanosecond, for ever; runs action with the number of each activation (1, 2, ...).
+class Clock : public Velk__s7 {
+ public:
+  Clock(Velk__s6* parent, Velk__s1& s, std::function<void(int)> action)
+      : Velk__s7("t.vhd", ":2 clock", parent), wait(this), driver(this, &s, nullptr), action_(std::move(action)) {
+    driver.__f5();
+    s.__f4(&wait);
+    signal_ = &s;
+  }
+  void execute() override {
+    ++runs;
+    action_(runs);
+    driver.value()[0] = static_cast<char>(signal_->value()[0] ^ 1);
+    driver.__f24(0, 1, 1 * ns);
+    wait.setStatus(true);
+  }
+  VelkWaitInfo wait;
+  Velk__s2 driver;
+  int runs = 0;
+
+ private:
+  Velk__s1* signal_ = nullptr;
+  std::function<void(int)> action_;
+};
+
 // One design per session: the kernel keeps pointers to its objects until the next reset, so each
-// lives until the test ends.
+// lives until the test ends. With a clock action, the process is a Clock instead of ActAt5ns.
 struct Design {
-  explicit Design(std::function<void()> action) {
+  explicit Design(std::function<void()> action, std::function<void(int)> clockAction = nullptr) {
     root.addChild(&tb);
     s.initialize("s", VelkStandardPkg::Bit, &tb, VelkDeclaredSignal, nullptr);
     u.initialize("u", VelkStdLogic::Std_ulogic, &tb, VelkDeclaredSignal, nullptr);
@@ -52,13 +81,16 @@ struct Design {
     n.initialize("n", VelkStandardPkg::Integer, &tb, VelkDeclaredSignal, nullptr);
     k.initialize("k", VelkStandardPkg::Natural, &tb, VelkDeclaredSignal, nullptr);
     f.initialize("f", VelkStandardPkg::Boolean, &tb, VelkDeclaredSignal, nullptr);
-    process = std::make_unique<ActAt5ns>(&tb, s, std::move(action));
+    if (clockAction)
+      process = std::make_unique<Clock>(&tb, s, std::move(clockAction));
+    else
+      process = std::make_unique<ActAt5ns>(&tb, s, std::move(action));
     globalDesign->addProcess(process.get(), 255);
   }
   Velk__s6 root{false, "_top", "_top", nullptr, nullptr, 1, 0};
   Velk__s6 tb{false, "tb", "tb", "test", "tb.vhd:1", 1, 0};
   Velk__s1 s, u, v, n, k, f;
-  std::unique_ptr<ActAt5ns> process;
+  std::unique_ptr<Velk__s7> process;
 
   static inline VelkArrayType slv{"std_ulogic_vector", "", VelkStdLogic::Std_ulogic, VelkStandardPkg::Natural};
   static inline VelkArrayType slv4{"", "", &slv, 3, 0, -1};
@@ -78,11 +110,13 @@ class RunControlTest : public ::testing::Test {
     if (quiet) std::fclose(quiet);
   }
   FILE* quiet = nullptr;
-  // getOptions and runTcl, with the given arguments, on a new design.
-  int session(std::vector<std::string> args, std::function<void()> action) {
+  // getOptions and runTcl, with the given arguments, on a new design (with a Clock process when
+  // clockAction is given).
+  int session(std::vector<std::string> args, std::function<void()> action,
+              std::function<void(int)> clockAction = nullptr) {
     VelkSimulation::resetForTests();
     VelkMessages::setHook([](const VelkMessage&) {}, false);
-    designs.push_back(std::make_unique<Design>(std::move(action)));
+    designs.push_back(std::make_unique<Design>(std::move(action), std::move(clockAction)));
     args.insert(args.begin(), "velk_tests");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -141,6 +175,12 @@ TEST_F(RunControlTest, ForceTakesValuesAsExamineShowsThem) {
       {"/tb/u", "'H'", "H"},       {"/tb/u", "z", nullptr},       {"/tb/v", "01ZX", "01ZX"},
       {"/tb/v", "01", nullptr},    {"/tb/v", "01Q0", nullptr},    {"/tb/n", "-42", "-42"},
       {"/tb/n", "4294967296", nullptr}, {"/tb/k", "7", "7"},      {"/tb/k", "-1", nullptr},
+      // INTEGER values are decimal: an optional sign and digits, nothing else.
+      {"/tb/n", "010", "10"},      {"/tb/k", "08", "8"},          {"/tb/n", "+7", "7"},
+      {"/tb/n", "-2147483648", "-2147483648"},                    {"/tb/n", "2147483648", nullptr},
+      {"/tb/n", "0x10", nullptr},  {"/tb/n", "0b1", nullptr},     {"/tb/n", "0o7", nullptr},
+      {"/tb/n", " 5", nullptr},    {"/tb/n", "5 ", nullptr},      {"/tb/n", "1_000", nullptr},
+      {"/tb/n", "+", nullptr},     {"/tb/n", "", nullptr},        {"/tb/n", "99999999999999999999", nullptr},
       {"/tb/f", "TRUE", "true"},   {"/tb/f", "maybe", nullptr},
   };
   for (const Case& c : cases) {
@@ -150,6 +190,97 @@ TEST_F(RunControlTest, ForceTakesValuesAsExamineShowsThem) {
                          "if {[examine " + c.path + "] ne {" + (c.shown ? c.shown : "") + "}} {quit 3}; quit 0";
     EXPECT_EQ(session({"-c", script}, [] {}), c.shown ? 0 : 4);
   }
+}
+
+TEST_F(RunControlTest, ForceErrorsNameTheTypeAsShowDoes) {
+  // v is of an anonymous subtype of std_ulogic_vector.
+  const std::string script =
+      "catch {force /tb/v 01Q0} m; "
+      "if {$m ne {bad value \"01Q0\" for /tb/v of type std_ulogic_vector(3 downto 0)}} {puts $m; quit 3}; quit 0";
+  EXPECT_EQ(session({"-c", script}, [] {}), 0);
+}
+
+// Ctrl-C and SIGTERM, raised by the clock process itself at a known activation: the signal comes
+// while the run goes on, at a known simulation time (activation n runs at (n - 1) ns).
+class RunControlSignalTest : public RunControlTest {
+ protected:
+  void SetUp() override {
+    RunControlTest::SetUp();
+    vcdPath = testing::TempDir() + "velk_signal_" + std::to_string(getpid()) + ".vcd";
+    // A test program started with SIGINT ignored (a background job) would keep it ignored in the
+    // session: the tests start from the default action.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGINT, &byDefault, &savedInt);
+  }
+  void TearDown() override {
+    sigaction(SIGINT, &savedInt, nullptr);
+    std::remove(vcdPath.c_str());
+    RunControlTest::TearDown();
+  }
+  struct sigaction savedInt {};
+  // Runs script on the clock design with a VCD; signals (in order) are raised at activation at.
+  int signalledSession(const std::string& script, int at, std::vector<int> signals) {
+    testing::internal::CaptureStderr();
+    int code = session({"--vcd=" + vcdPath, "-c", script}, [] {}, [at, signals](int run) {
+      if (run == at)
+        for (int sig : signals) std::raise(sig);
+    });
+    errors = testing::internal::GetCapturedStderr();
+    return code;
+  }
+  // The last "#<time>" line of the VCD (the final time when the session ended).
+  std::string lastVcdTime() const {
+    std::ifstream in(vcdPath);
+    std::string line, last;
+    while (std::getline(in, line))
+      if (!line.empty() && line[0] == '#') last = line;
+    return last;
+  }
+  std::string vcdPath;
+  std::string errors;  // standard error of the session
+};
+
+TEST_F(RunControlSignalTest, CtrlCStopsTheRunAndEndsABatchSession) {
+  // The run stops at the end of the cycle at 9 ns; the script does not go on ("quit 0" not reached).
+  EXPECT_EQ(signalledSession("run 100 us; quit 0", 10, {SIGINT}), 1);
+  EXPECT_EQ(VelkSimulation::now(), 9 * ns);
+  EXPECT_NE(errors.find("interrupted (SIGINT): the session ends at 9000000 fs"), std::string::npos) << errors;
+  EXPECT_EQ(lastVcdTime(), "#9000000");
+  // The same within catch, in a procedure, in a loop.
+  EXPECT_EQ(signalledSession("proc f {} {while {[now] < 100000000} {catch {run 1 ns}}}; f; quit 0", 10, {SIGINT}), 1);
+  EXPECT_EQ(VelkSimulation::now(), 9 * ns);
+}
+
+TEST_F(RunControlSignalTest, SecondCtrlCInOneRunAndSigtermEndTheSession) {
+  EXPECT_EQ(signalledSession("run 100 us; quit 0", 5, {SIGINT, SIGINT}), 1);
+  EXPECT_EQ(VelkSimulation::now(), 4 * ns);
+  EXPECT_NE(errors.find("interrupted twice (SIGINT): the session ends at 4000000 fs"), std::string::npos) << errors;
+  EXPECT_EQ(lastVcdTime(), "#4000000");
+  EXPECT_EQ(signalledSession("run 1 ms; quit 0", 7, {SIGTERM}), 1);
+  EXPECT_EQ(VelkSimulation::now(), 6 * ns);
+  EXPECT_NE(errors.find("terminated (SIGTERM): the session ends at 6000000 fs"), std::string::npos) << errors;
+  EXPECT_EQ(lastVcdTime(), "#6000000");
+}
+
+TEST_F(RunControlSignalTest, AnIgnoredCtrlCStaysIgnored) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, nullptr);
+  EXPECT_EQ(signalledSession("run 20 ns; quit 0", 10, {SIGINT}), 0);
+  EXPECT_EQ(VelkSimulation::now(), 20 * ns);
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+TEST_F(RunControlSignalTest, TheHandlersAreTheSessionsOnly) {
+  EXPECT_EQ(signalledSession("run 3 ns; quit 0", 0, {}), 0);
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 }  // namespace

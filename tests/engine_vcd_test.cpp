@@ -1,6 +1,6 @@
 // The VCD writer on a small hand-built hierarchy: header and scopes for a selection, value encoding,
-// one write per time step, shared identifiers of joined signals, the final timestamp, and the
-// writer fed by the simulation's change observer.
+// one write per time step (once the step is over, however many runs it spans), shared identifiers
+// of joined signals, the final timestamp, and the writer fed by the simulation's change observer.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -153,6 +153,48 @@ TEST_F(VcdTest, ValueChangesAreWrittenOncePerTimeStep) {
                             "#12\n0!\n"
                             "#13\n1!\n"
                             "#20\n");
+}
+
+TEST_F(VcdTest, ATimeStepIsWrittenOnceWhenItIsOver) {
+  ASSERT_TRUE(writer.open(path, error)) << error;
+  writer.add(&clk);
+  writer.start(&root, 0);
+  const std::string header = std::string(kPreamble) +
+                             "$scope module tb $end\n$var wire 1 ! clk $end\n$upscope $end\n"
+                             "$enddefinitions $end\n#0\n$dumpvars\n0!\n$end\n";
+  auto change = [&](const char* bytes, long long t) {
+    set(clk, bytes, 1);
+    writer.change(clk.net(), t);
+  };
+  // Three runs at 5 (a run that ends at 5, then run 0 twice): the step at 5 is still open.
+  change("\1", 5);
+  writer.advance(5);
+  change("\0", 5);
+  writer.advance(5);
+  ASSERT_TRUE(writer.flush(5, error)) << error;
+  EXPECT_EQ(contents(), header);
+  change("\1", 5);
+  writer.advance(5);
+  // NOW moves on to 8 with no cycle there: the step at 5 is over, with its last value.
+  writer.advance(8);
+  ASSERT_TRUE(writer.flush(8, error)) << error;
+  EXPECT_EQ(contents(), header + "#5\n1!\n");
+  change("\0", 8);
+  change("\1", 9);  // a change at a later time ends the step at 8
+  change("\0", 9);  // and one that comes back within its step is not written
+  ASSERT_TRUE(writer.close(9, error)) << error;
+  EXPECT_EQ(contents(), header + "#5\n1!\n#8\n0!\n#9\n");
+}
+
+TEST_F(VcdTest, KnowsTheFileItWrites) {
+  ASSERT_TRUE(writer.open(path, error)) << error;
+  EXPECT_TRUE(writer.writesTo(path));
+  std::string dir = path.substr(0, path.find_last_of('/') + 1);
+  EXPECT_TRUE(writer.writesTo(dir + "./" + path.substr(dir.size())));
+  EXPECT_FALSE(writer.writesTo(path + ".other"));
+  EXPECT_FALSE(writer.writesTo(dir));
+  ASSERT_TRUE(writer.close(0, error)) << error;
+  EXPECT_FALSE(writer.writesTo(path));
 }
 
 TEST_F(VcdTest, FollowsTheSimulationThroughItsChangeObserver) {

@@ -1,31 +1,44 @@
 // Run control: the command line options, the Tcl command interpreter with the simulator's commands,
 // and the waveform dump driven from both.
 //
-// Contract (the user documentation is docs/run-control.md):
+// Contract (the user documentation is README.md, "Run control"):
 //  - getOptions parses and applies the options and keeps them for runTcl; a bad command line is
-//    reported on stderr and ends the program with exit code 2 (--help: usage on stdout, exit 0).
+//    reported on stderr and ends the program with exit code 2 (--help: usage on stdout, exit 0, or 1
+//    when standard output cannot be written).
 //  - runTcl ends elaboration, runs the session (the --stop-time run, then the -c / -do scripts in
 //    command-line order; with neither, the commands of standard input, interactively on a terminal),
 //    closes the dump, prints the message summary and returns the exit code:
 //      0  no message at or above the exit severity and no run stopped by a report at or above the
 //         stop severity;
-//      1  otherwise, or when a batch script failed with a Tcl error, or the dump could not be written;
-//      n  the code given to quit / exit.
+//      1  otherwise, or when a batch script failed with a Tcl error, the dump or standard output
+//         could not be written, or a signal ended the session (see below);
+//      n  the code given to quit / exit (0 becomes 1 after a write failure).
+//    Every end of a session (the scripts' end, quit, exit in any interpreter through Tcl's exit
+//    handler, the end of input, Ctrl-C or SIGTERM) goes through Session::finish(): the dump closed
+//    with its final time, the summary, standard output flushed and checked (a write error: a line on
+//    stderr and 0 turned into 1).
+//  - Ctrl-C and SIGTERM (interrupts.h): a run stops at the end of its current cycle; at the prompt
+//    the command ends and the session goes on, in a batch session (and for a second Ctrl-C or
+//    SIGTERM anywhere) the session ends.
 //  - An exception raised by the model inside a command never crosses Tcl's C frames: the command keeps
 //    it and unwinds the interpreter, and runTcl rethrows it once the interpreter is deleted.
 #include <tcl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interrupts.h"
 #include "sim_internal.h"
 #include "vcd.h"
 #include "velk/velk.h"
@@ -187,12 +200,43 @@ int literalPosition(const VelkEnumType* e, const std::string& text) {
   return pos;
 }
 
-// The bytes of a value for force, or false with the reason.
-bool parseValue(Tcl_Interp* interp, const Velk__s1* s, Tcl_Obj* obj, std::vector<char>& bytes,
-                std::string& error) {
+// A signal's type as show prints it: the declared name, for an array with its range.
+std::string typeText(const Velk__s1* s) {
   const VelkType* type = s->type();
-  const std::string text = Tcl_GetString(obj);
-  const std::string typeName = type && *type->declName() ? type->declName() : "this type";
+  if (!type) return "?";
+  std::string name = type->declName();
+  if (const auto* a = dynamic_cast<const VelkBaseArrayType*>(type)) {
+    if (name.empty()) name = a->baseArray()->declName();
+    const VelkConstraints* b = s->bounds();
+    if (b->length() > 0) {
+      name.push_back('(');
+      name.append(std::to_string(b->left)).append(b->direction == -1 ? " downto " : " to ");
+      name.append(std::to_string(b->right)).push_back(')');
+    }
+  }
+  return name.empty() ? "?" : name;
+}
+
+// A decimal integer: an optional sign and digits, nothing else (no blanks, no 0x, 0o or 0b, and a
+// leading 0 is no octal prefix). False when the text is no such number or lies beyond 64 bits.
+bool parseDecimal(const std::string& text, long long& out) {
+  size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (i == text.size()) return false;
+  const bool negative = text[0] == '-';
+  long long n = 0;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return false;
+    const int digit = text[i] - '0';
+    if (__builtin_mul_overflow(n, 10LL, &n) || __builtin_add_overflow(n, negative ? -digit : digit, &n)) return false;
+  }
+  out = n;
+  return true;
+}
+
+// The bytes of a value for force, or false with the reason.
+bool parseValue(const Velk__s1* s, const std::string& text, std::vector<char>& bytes, std::string& error) {
+  const VelkType* type = s->type();
+  const std::string typeName = typeText(s);
   bytes.assign(static_cast<size_t>(s->byteSize() > 0 ? s->byteSize() : 0), 0);
   error = "bad value \"" + text + "\" for " + s->path() + " of type " + typeName;
   if (const auto* e = dynamic_cast<const VelkEnumType*>(type)) {
@@ -202,9 +246,8 @@ bool parseValue(Tcl_Interp* interp, const Velk__s1* s, Tcl_Obj* obj, std::vector
     return true;
   }
   if (const auto* i = dynamic_cast<const VelkIntegerType*>(type)) {
-    Tcl_WideInt v;
-    if (bytes.size() != 4 || Tcl_GetWideIntFromObj(interp, obj, &v) != TCL_OK || v < i->low() || v > i->high())
-      return false;
+    long long v;
+    if (bytes.size() != 4 || !parseDecimal(text, v) || v < i->low() || v > i->high()) return false;
     int32_t x = static_cast<int32_t>(v);
     std::memcpy(bytes.data(), &x, sizeof x);
     return true;
@@ -228,20 +271,59 @@ bool parseValue(Tcl_Interp* interp, const Velk__s1* s, Tcl_Obj* obj, std::vector
   return false;
 }
 
-std::string typeText(const Velk__s1* s) {
-  const VelkType* type = s->type();
-  if (!type) return "?";
-  std::string name = type->declName();
-  if (const auto* a = dynamic_cast<const VelkBaseArrayType*>(type)) {
-    if (name.empty()) name = a->baseArray()->declName();
-    const VelkConstraints* b = s->bounds();
-    if (b->length() > 0) {
-      name.push_back('(');
-      name.append(std::to_string(b->left)).append(b->direction == -1 ? " downto " : " to ");
-      name.append(std::to_string(b->right)).push_back(')');
+// A region as show lists it: "region <label> (<entity>(<architecture>))", a block statement as
+// "region <label> (block)".
+std::string regionText(const Velk__s6* region) {
+  std::string text = std::string("region ") + region->instanceName();
+  std::string unit = region->getEntyName();
+  if (!unit.empty()) {
+    if (*region->getArchName()) unit += std::string("(") + region->getArchName() + ")";
+  } else if (region->blockKind() == 16) {
+    unit = "block";
+  }
+  if (!unit.empty()) text += " (" + unit + ")";
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Standard input and standard output
+
+// Bytes of standard input as Tcl reads a -do file: from the system encoding (a NUL byte becomes
+// Tcl's U+0000, a character like any other, so the text never ends early), every end of line
+// ("\r\n", "\r") as "\n".
+std::string tclText(const std::string& bytes) {
+  Tcl_DString converted;
+  Tcl_ExternalToUtfDString(nullptr, bytes.data(), static_cast<int>(bytes.size()), &converted);
+  const char* p = Tcl_DStringValue(&converted);
+  const size_t n = static_cast<size_t>(Tcl_DStringLength(&converted));
+  std::string text;
+  text.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (p[i] != '\r') {
+      text.push_back(p[i]);
+    } else {
+      text.push_back('\n');
+      if (i + 1 < n && p[i + 1] == '\n') ++i;
     }
   }
-  return name.empty() ? "?" : name;
+  Tcl_DStringFree(&converted);
+  return text;
+}
+
+// Flushes every stream that writes to standard output and checks that nothing written to them was
+// lost; otherwise says so on standard error. True when all was written.
+bool outputWritten(const std::string& program) {
+  int error = 0;
+  bool ok = true;
+  for (FILE* out : {VelkMessages::output(), stdout}) {
+    errno = 0;
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+      ok = false;
+      if (error == 0) error = errno ? errno : EIO;
+    }
+  }
+  if (!ok) std::fprintf(stderr, "%s: error writing standard output: %s\n", program.c_str(), std::strerror(error));
+  return ok;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -254,6 +336,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // The whole session up to its end (finish()); the exit code. After a model fault: 1, and the
+  // fault is kept for runTcl.
   int run();
   std::exception_ptr fault() const { return fault_; }
 
@@ -263,12 +347,20 @@ class Session {
     Session* session;
     Handler handler;
   };
+  // What the signals that came mean for the session: go on, end the command that runs (at the
+  // prompt), or end the session.
+  enum class Next { GoOn, EndCommand, EndSession };
+  // What reading standard input gave.
+  enum class Input { Data, End, Interrupted, Stop };
+
   void setUp();
   static int dispatch(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]);
   int guarded(Handler handler, int objc, Tcl_Obj* const objv[]);
+  void requestUnwind(const std::string& message);
   int unwind();
+  int cancelCommand(const std::string& message);
   int fail(const std::string& message);
-  bool over() const { return quit_ || fault_; }
+  bool over() const { return quit_ || fault_ || ended_; }
 
   int cmdRun(int objc, Tcl_Obj* const objv[]);
   int cmdNow(int objc, Tcl_Obj* const objv[]);
@@ -279,27 +371,52 @@ class Session {
   int cmdVcd(int objc, Tcl_Obj* const objv[]);
   int cmdQuit(int objc, Tcl_Obj* const objv[]);
 
+  bool simulate(const std::function<void()>& run);
+  int afterSimulation(bool interrupted);
   void beforeRun();
   void afterRun();
   void startVcd();
   void closeVcd();
+
+  Next checkSignals(bool runInterrupted);
+  void endBySignal(const char* why);
+  static int onAsync(ClientData data, Tcl_Interp* interp, int code);
+  static void onTclExit(ClientData data);
+  [[noreturn]] void exitFromTcl(int code);
+
+  int evalText(const std::string& text);
   bool evalScript(const Script& script);
+  Input readSome(std::string& into);
+  Input readLine(std::string& pending, std::string& line);
   void readStandardInput();
   void interactive();
   void reportScriptError();
   int exitCode() const;
+  int finish();
+
+  static Session* active_;  // the session that Tcl's exit handler ends
 
   Velk__s6* root_;
   std::string program_;
   Tcl_Interp* interp_ = nullptr;
+  Tcl_AsyncHandler async_ = nullptr;
+  std::unique_ptr<velk::detail::SessionSignals> signals_;
   std::vector<Binding> bindings_;
   std::unique_ptr<VelkVcdWriter> vcd_;
   std::exception_ptr fault_;
+  bool batch_ = true;  // not the interactive prompt
   bool quit_ = false;
   int quitCode_ = -1;  // -1: the computed code
+  bool ended_ = false;  // a signal ended the session
   bool scriptFailed_ = false;
   bool vcdFailed_ = false;
+  bool stdinEnded_ = false;
+  bool atPrompt_ = false;  // the prompt waits for input
+  bool finished_ = false;
+  int finishCode_ = 0;
 };
+
+Session* Session::active_ = nullptr;
 
 Session::Session(Velk__s6* root, const char* argv0) : root_(root), program_(options().program) {
   static bool tclFound = false;
@@ -311,6 +428,8 @@ Session::Session(Velk__s6* root, const char* argv0) : root_(root), program_(opti
   try {
     setUp();
   } catch (...) {
+    signals_.reset();
+    if (async_) Tcl_AsyncDelete(async_);
     Tcl_DeleteInterp(interp_);
     throw;
   }
@@ -339,6 +458,14 @@ void Session::setUp() {
     vcd_ = std::move(options().vcd);
     vcd_->addRegion(root_, true);
   }
+
+  // Signals reach the interpreter through an asynchronous handler, marked from the signals' thread.
+  async_ = Tcl_AsyncCreate(&Session::onAsync, this);
+  Tcl_AsyncHandler async = async_;
+  signals_ = std::make_unique<velk::detail::SessionSignals>([async] { Tcl_AsyncMark(async); });
+  // exit in any interpreter (a child's is Tcl's own command) ends the session as quit does.
+  active_ = this;
+  Tcl_SetExitProc(&Session::onTclExit);
 }
 
 Session::~Session() {
@@ -347,6 +474,10 @@ Session::~Session() {
   } catch (...) {
   }
   VelkSimulation::setChangeObserver(nullptr);
+  Tcl_SetExitProc(nullptr);
+  active_ = nullptr;
+  signals_.reset();  // the handlers back as they were, the signals' thread gone
+  if (async_) Tcl_AsyncDelete(async_);
   if (interp_) Tcl_DeleteInterp(interp_);
 }
 
@@ -368,11 +499,24 @@ int Session::guarded(Handler handler, int objc, Tcl_Obj* const objv[]) {
   }
 }
 
-// Ends the script being evaluated, past any catch.
+// Ends the script being evaluated, past any catch (and the scripts of child interpreters). The
+// cancellation ends with the top-level evaluation (evalText), so that the next one at the prompt
+// runs.
+void Session::requestUnwind(const std::string& message) {
+  Tcl_CancelEval(interp_, Tcl_NewStringObj(message.data(), static_cast<int>(message.size())), nullptr,
+                 TCL_CANCEL_UNWIND);
+}
+
 int Session::unwind() {
-  Tcl_CancelEval(interp_, Tcl_NewStringObj(quit_ ? "quit" : "simulation aborted", -1), nullptr, TCL_CANCEL_UNWIND);
-  Tcl_SetObjResult(interp_, Tcl_NewStringObj(quit_ ? "quit" : "simulation aborted", -1));
-  return TCL_ERROR;
+  const char* why = quit_ ? "quit" : ended_ ? "interrupted" : "simulation aborted";
+  requestUnwind(why);
+  return fail(why);
+}
+
+// At the prompt: ends the command being evaluated, past any catch; the session goes on.
+int Session::cancelCommand(const std::string& message) {
+  requestUnwind(message);
+  return fail(message);
 }
 
 int Session::fail(const std::string& message) {
@@ -382,35 +526,66 @@ int Session::fail(const std::string& message) {
 
 // --- simulation commands ---------------------------------------------------------------------------
 
+// Runs the simulation (initialising it and starting the dump first when needed) with the signal
+// handlers told that a run goes on. True when a Ctrl-C came during the run.
+bool Session::simulate(const std::function<void()>& run) {
+  signals_->beginRun();
+  try {
+    beforeRun();
+    run();
+  } catch (...) {
+    signals_->endRun();
+    throw;
+  }
+  bool interrupted = signals_->endRun();
+  afterRun();
+  return interrupted;
+}
+
+// The result of a run command, after the signals that came during it.
+int Session::afterSimulation(bool interrupted) {
+  switch (checkSignals(interrupted)) {
+    case Next::GoOn:
+      return TCL_OK;
+    case Next::EndCommand:
+      return cancelCommand("interrupted (SIGINT): the run stopped at " + std::to_string(VelkSimulation::now()) +
+                           " fs");
+    case Next::EndSession:
+      break;
+  }
+  return unwind();
+}
+
 void Session::beforeRun() {
   if (!VelkSimulation::isInitialized()) VelkSimulation::initialize();
   startVcd();
 }
 
+// The time step at NOW may go on in a later run (run 0, a force now): the dump writes the steps
+// before NOW only.
 void Session::afterRun() {
-  if (vcd_) vcd_->writePending();
+  if (vcd_) vcd_->advance(VelkSimulation::now());
 }
 
 int Session::cmdRun(int objc, Tcl_Obj* const objv[]) {
   const char* usage = "wrong # args: should be \"run ?-all | <time> ?<unit>??\"";
-  if (objc > 3) return fail(usage);
-  if (objc == 2 && std::strcmp(Tcl_GetString(objv[1]), "-all") == 0) {
-    beforeRun();
-    VelkSimulation::runAll();
-    afterRun();
-    return TCL_OK;
-  }
+  const bool all = objc >= 2 && std::strcmp(Tcl_GetString(objv[1]), "-all") == 0;
+  if (objc > 3 || (all && objc != 2)) return fail(usage);
+  if (all) return afterSimulation(simulate([] { VelkSimulation::runAll(); }));
   long long length = kDefaultRunLength;
+  std::string text = "100 ns";
   if (objc > 1) {
-    std::string text = Tcl_GetString(objv[1]);
+    text = Tcl_GetString(objv[1]);
     if (objc == 3) text += std::string(" ") + Tcl_GetString(objv[2]);
     std::string error;
     if (!parseTime(text, length, error)) return fail("run: " + error);
   }
-  beforeRun();
-  VelkSimulation::runFor(length);
-  afterRun();
-  return TCL_OK;
+  long long end;
+  const long long now = VelkSimulation::now();
+  if (__builtin_add_overflow(now, length, &end))  // TIME'HIGH is the largest long long
+    return fail("run: " + text + " from NOW (" + std::to_string(now) + " fs) lies beyond TIME'HIGH (" +
+                std::to_string(VelkTime::High) + " fs); nothing was run");
+  return afterSimulation(simulate([end] { VelkSimulation::runUntil(end); }));
 }
 
 int Session::cmdNow(int objc, Tcl_Obj* const[]) {
@@ -454,11 +629,8 @@ int Session::cmdShow(int objc, Tcl_Obj* const objv[]) {
   }
   std::string text;
   if (region) {
-    for (const Velk__s6* child : region->children()) {
-      std::string unit = child->getEntyName();
-      if (*child->getArchName()) unit += std::string("(") + child->getArchName() + ")";
-      text += std::string(text.empty() ? "" : "\n") + "region " + child->instanceName() + " (" + unit + ")";
-    }
+    for (const Velk__s6* child : region->children())
+      text += std::string(text.empty() ? "" : "\n") + regionText(child);
     for (const Velk__s1* s : region->signals())
       text += std::string(text.empty() ? "" : "\n") + "signal " + s->name() + " : " + typeText(s);
   }
@@ -473,7 +645,7 @@ int Session::cmdForce(int objc, Tcl_Obj* const objv[]) {
   if (!s) return fail(std::string("no signal ") + path);
   std::vector<char> bytes;
   std::string error;
-  if (!parseValue(interp_, s, objv[2], bytes, error)) return fail(error);
+  if (!parseValue(s, Tcl_GetString(objv[2]), bytes, error)) return fail(error);
   VelkSimulation::force(s, bytes.data());
   return TCL_OK;
 }
@@ -519,10 +691,13 @@ int Session::cmdVcd(int objc, Tcl_Obj* const objv[]) {
   std::string sub = Tcl_GetString(objv[1]);
   if (sub == "file") {
     if (objc != 3) return fail("wrong # args: should be \"vcd file <name>\"");
-    closeVcd();
+    const std::string name = Tcl_GetString(objv[2]);
+    // The open dump ends only once the new file exists, unless the new file is the open one.
+    if (vcd_ && vcd_->writesTo(name)) closeVcd();
     auto writer = std::make_unique<VelkVcdWriter>();
     std::string error;
-    if (!writer->open(Tcl_GetString(objv[2]), error)) return fail("vcd file: " + error);
+    if (!writer->open(name, error)) return fail("vcd file: " + error);
+    closeVcd();
     vcd_ = std::move(writer);
     return TCL_OK;
   }
@@ -551,7 +726,7 @@ int Session::cmdVcd(int objc, Tcl_Obj* const objv[]) {
   if (sub == "flush") {
     if (objc != 2) return fail("wrong # args: should be \"vcd flush\"");
     std::string error;
-    if (vcd_ && !vcd_->flush(error)) {
+    if (vcd_ && !vcd_->flush(VelkSimulation::now(), error)) {
       vcdFailed_ = true;
       return fail("vcd flush: " + error);
     }
@@ -572,6 +747,65 @@ int Session::cmdQuit(int objc, Tcl_Obj* const objv[]) {
   return unwind();
 }
 
+// --- signals and Tcl's exit ----------------------------------------------------------------------------
+
+// Acts on the signals that came (runInterrupted: a Ctrl-C came during the run just made).
+Session::Next Session::checkSignals(bool runInterrupted) {
+  if (over()) return Next::EndSession;
+  if (int sig = signals_->endRequested()) {
+    endBySignal(sig == SIGINT ? "interrupted twice (SIGINT)" : "terminated (SIGTERM)");
+    return Next::EndSession;
+  }
+  const bool interrupted = signals_->takeInterrupt() || runInterrupted;
+  if (!interrupted) return Next::GoOn;
+  if (!batch_) return Next::EndCommand;
+  endBySignal("interrupted (SIGINT)");
+  return Next::EndSession;
+}
+
+void Session::endBySignal(const char* why) {
+  ended_ = true;
+  if (atPrompt_) std::fputc('\n', stdout);
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: %s: the session ends at %lld fs\n", program_.c_str(), why, VelkSimulation::now());
+}
+
+// Tcl calls this between commands once a signal marked it: Tcl code that runs (no simulation run)
+// is stopped at once.
+int Session::onAsync(ClientData data, Tcl_Interp*, int code) {
+  Session* self = static_cast<Session*>(data);
+  switch (self->checkSignals(false)) {
+    case Next::GoOn:
+      break;
+    case Next::EndCommand:
+      self->requestUnwind("interrupted (SIGINT)");
+      break;
+    case Next::EndSession:
+      self->requestUnwind(self->quit_ ? "quit" : "interrupted");
+      break;
+  }
+  return code;
+}
+
+// Tcl_Exit: the exit command of a child interpreter (or any other caller). It must not return.
+void Session::onTclExit(ClientData data) {
+  const int code = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  if (active_) active_->exitFromTcl(code);
+  std::exit(code);
+}
+
+void Session::exitFromTcl(int code) {
+  if (!quit_) {
+    quit_ = true;
+    quitCode_ = code & 0xff;  // what the process's exit status would keep of it
+  }
+  int result = fault_ ? 1 : finish();
+  Tcl_SetExitProc(nullptr);
+  active_ = nullptr;
+  signals_.reset();
+  std::exit(result);
+}
+
 // --- scripts and the prompt --------------------------------------------------------------------------
 
 void Session::reportScriptError() {
@@ -581,10 +815,19 @@ void Session::reportScriptError() {
   std::fprintf(stderr, "%s: error: %s\n", program_.c_str(), info);
 }
 
-// Runs one batch script; false when the session ends here (quit, fault or a Tcl error).
+// Evaluates text at the top level. Through a Tcl_Obj: Tcl_EvalObjEx (unlike Tcl_EvalEx) clears a
+// cancellation (requestUnwind) when it returns, so that it never outlives its evaluation.
+int Session::evalText(const std::string& text) {
+  Tcl_Obj* script = Tcl_NewStringObj(text.data(), static_cast<int>(text.size()));
+  Tcl_IncrRefCount(script);
+  int result = Tcl_EvalObjEx(interp_, script, TCL_EVAL_GLOBAL);
+  Tcl_DecrRefCount(script);
+  return result;
+}
+
+// Runs one batch script; false when the session ends here (quit, fault, signal or a Tcl error).
 bool Session::evalScript(const Script& script) {
-  int result = script.isFile ? Tcl_EvalFile(interp_, script.text.c_str())
-                             : Tcl_EvalEx(interp_, script.text.c_str(), -1, TCL_EVAL_GLOBAL);
+  int result = script.isFile ? Tcl_EvalFile(interp_, script.text.c_str()) : evalText(script.text);
   std::fflush(stdout);
   if (over()) return false;
   if (result == TCL_OK || result == TCL_RETURN) return true;
@@ -597,33 +840,86 @@ bool Session::evalScript(const Script& script) {
   return false;
 }
 
+// Waits for standard input and appends what it has to into. A read error is reported and ends the
+// input (and makes the exit code 1); a closed standard input is an empty one.
+Session::Input Session::readSome(std::string& into) {
+  for (;;) {
+    if (stdinEnded_) return Input::End;
+    if (!signals_->waitReadable(STDIN_FILENO)) {
+      switch (checkSignals(false)) {
+        case Next::GoOn:
+          continue;  // another signal
+        case Next::EndCommand:
+          return Input::Interrupted;
+        case Next::EndSession:
+          return Input::Stop;
+      }
+    }
+    char buffer[4096];
+    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+      into.append(buffer, static_cast<size_t>(n));
+      return Input::Data;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0 && errno != EBADF) {  // a closed standard input holds no commands
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s: error reading standard input: %s\n", program_.c_str(), std::strerror(errno));
+      scriptFailed_ = true;
+    }
+    stdinEnded_ = true;
+  }
+}
+
+// A standard input that is not a terminal: read to its end, then run as one script.
 void Session::readStandardInput() {
-  Script script{false, std::string()};
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) script.text.append(buffer, n);
-  evalScript(script);
+  std::string bytes;
+  Input got;
+  while ((got = readSome(bytes)) == Input::Data) {
+  }
+  if (got == Input::Stop || scriptFailed_) return;
+  evalScript(Script{false, tclText(bytes)});
+}
+
+// One line of the terminal (with its "\n"; the last may lack it). Input::Interrupted: Ctrl-C while
+// it was typed (what was typed is dropped).
+Session::Input Session::readLine(std::string& pending, std::string& line) {
+  for (;;) {
+    size_t end = pending.find('\n');
+    if (end != std::string::npos || (stdinEnded_ && !pending.empty())) {
+      size_t n = end == std::string::npos ? pending.size() : end + 1;
+      line.assign(pending, 0, n);
+      pending.erase(0, n);
+      return Input::Data;
+    }
+    atPrompt_ = true;
+    Input got = readSome(pending);
+    atPrompt_ = false;
+    if (got == Input::Interrupted) pending.clear();
+    if (got != Input::Data && !(got == Input::End && !pending.empty())) return got;
+  }
 }
 
 void Session::interactive() {
-  struct Line {
-    char* data = nullptr;
-    size_t capacity = 0;
-    ~Line() { std::free(data); }
-  } line;
-  std::string command;
+  std::string pending, command, line;
   for (;;) {
     std::fputs(command.empty() ? "velk> " : "> ", stdout);
     std::fflush(stdout);
-    ssize_t n = getline(&line.data, &line.capacity, stdin);
-    if (n < 0) {
+    Input got = readLine(pending, line);
+    if (got == Input::Interrupted) {  // the terminal dropped the line; so does the prompt
+      command.clear();
       std::fputc('\n', stdout);
+      continue;
+    }
+    if (got != Input::Data) {
+      if (got == Input::End) std::fputc('\n', stdout);
       break;
     }
-    command.append(line.data, static_cast<size_t>(n));
-    if (!Tcl_CommandComplete(command.c_str())) continue;
-    int result = Tcl_EvalEx(interp_, command.c_str(), -1, TCL_EVAL_GLOBAL);
+    command += line;
+    const std::string script = tclText(command);
+    if (!Tcl_CommandComplete(script.c_str())) continue;
     command.clear();
+    int result = evalText(script);
     std::fflush(stdout);
     if (over()) break;
     const char* text = Tcl_GetStringResult(interp_);
@@ -636,38 +932,49 @@ void Session::interactive() {
 }
 
 int Session::exitCode() const {
-  if (quitCode_ >= 0) return quitCode_;
-  if (scriptFailed_ || vcdFailed_) return 1;
+  if (quitCode_ >= 0) return quitCode_ == 0 && vcdFailed_ ? 1 : quitCode_;
+  if (scriptFailed_ || vcdFailed_ || ended_) return 1;
   return VelkMessages::failed() || velk::internal::severityStopHappened() ? 1 : 0;
+}
+
+// The end of every session, however it ends (the scripts' end, quit, exit in any interpreter, the
+// end of input, a signal): Tcl's output flushed, the dump closed with its final time, the summary
+// as the last line, and standard output checked. Returns the exit code.
+int Session::finish() {
+  if (finished_) return finishCode_;
+  finished_ = true;
+  if (Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT)) Tcl_Flush(out);
+  closeVcd();
+  int code = exitCode();
+  VelkMessages::printSummary();
+  if (!outputWritten(program_) && code == 0) code = 1;
+  finishCode_ = code;
+  return code;
 }
 
 int Session::run() {
   std::fflush(stdout);  // the elaboration messages come first
   const Options& o = options();
+  const bool prompt = o.scripts.empty() && o.stopTime < 0;
+  batch_ = !(prompt && isatty(STDIN_FILENO));
   if (o.stopTime >= 0) {
     try {
-      beforeRun();
-      VelkSimulation::runUntil(o.stopTime);
-      afterRun();
+      const long long stopTime = o.stopTime;
+      checkSignals(simulate([stopTime] { VelkSimulation::runUntil(stopTime); }));
     } catch (...) {
       fault_ = std::current_exception();
     }
     std::fflush(stdout);
   }
-  bool go = !fault_;
   for (const Script& s : o.scripts) {
-    if (!go) break;
-    go = evalScript(s);
+    if (over() || checkSignals(false) != Next::GoOn || !evalScript(s)) break;
   }
-  if (go && o.scripts.empty() && o.stopTime < 0) {
-    if (isatty(STDIN_FILENO)) interactive();
-    else readStandardInput();
+  if (!over() && prompt && checkSignals(false) == Next::GoOn) {
+    if (batch_) readStandardInput();
+    else interactive();
   }
   if (fault_) return 1;
-  closeVcd();
-  int code = exitCode();
-  if (vcdFailed_ && code == 0) code = 1;
-  return code;
+  return finish();
 }
 
 }  // namespace
@@ -695,8 +1002,7 @@ int VelkKernel::getOptions(int argc, char** argv) {
     }
     if (arg == "--help") {
       std::printf(kUsage, o.program.c_str());
-      std::fflush(stdout);
-      std::exit(0);
+      std::exit(outputWritten(o.program) ? 0 : 1);
     }
     size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
@@ -748,8 +1054,5 @@ int VelkKernel::runTcl(VelkConfigDecl* config, Velk__s6* root, const char* rootN
   }  // the interpreter is gone: a model exception can now travel on to main
   std::fflush(stdout);
   if (fault) std::rethrow_exception(fault);
-  VelkMessages::printSummary();
-  std::fflush(VelkMessages::output());
-  std::fflush(stdout);
   return code;
 }

@@ -1,6 +1,8 @@
 // Value change dump writer: header, initial values, per-time-step value changes, final timestamp.
 #include "vcd.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -82,6 +84,12 @@ bool VelkVcdWriter::open(const std::string& path, std::string& error) {
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
   path_ = path;
   return true;
+}
+
+bool VelkVcdWriter::writesTo(const std::string& path) const {
+  struct stat open {}, named {};
+  return file_ && fstat(fileno(file_), &open) == 0 && stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 void VelkVcdWriter::add(const Velk__s1* signal) {
@@ -227,10 +235,7 @@ void VelkVcdWriter::emit(Code& c) {
 
 void VelkVcdWriter::change(const VelkNet* net, long long now) {
   if (!started_ || !file_) return;
-  if (now != pendingTime_) {
-    writePending();
-    pendingTime_ = now;
-  }
+  advance(now);
   auto found = byNet_.find(net);
   if (found == byNet_.end()) return;
   Code& c = codes_[found->second];
@@ -240,8 +245,14 @@ void VelkVcdWriter::change(const VelkNet* net, long long now) {
   pending_.push_back(found->second);
 }
 
-void VelkVcdWriter::writePending() {
-  if (!started_ || !file_) return;
+void VelkVcdWriter::advance(long long now) {
+  if (!started_ || !file_ || now <= pendingTime_) return;
+  writeStep();
+  pendingTime_ = now;
+}
+
+// Writes the open time step (its changes, at their last value) and empties it.
+void VelkVcdWriter::writeStep() {
   for (size_t index : pending_) {
     Code& c = codes_[index];
     c.pending = false;
@@ -257,17 +268,19 @@ bool VelkVcdWriter::finish(bool ok, std::string& error) {
   return ok;
 }
 
-bool VelkVcdWriter::flush(std::string& error) {
+bool VelkVcdWriter::flush(long long now, std::string& error) {
   if (!file_) return true;
-  writePending();
+  advance(now);
   errno = 0;
   return finish(std::fflush(file_) == 0 && !std::ferror(file_), error);
 }
 
 bool VelkVcdWriter::close(long long now, std::string& error) {
   if (!file_) return true;
-  writePending();
-  if (started_) stamp(now);
+  if (started_) {
+    writeStep();
+    stamp(now);
+  }
   errno = 0;
   bool ok = !std::ferror(file_);
   ok = std::fclose(file_) == 0 && ok;

@@ -11,11 +11,15 @@
 //    0/1; one-dimensional arrays of either as N-bit wires with their range; INTEGER-kind types of 4
 //    bytes as 32-bit integers. Signals of any other type are left out.
 //  - change(net, now) takes the net's value at time now (the simulation's change observer calls it
-//    after each cycle's updates). Values are written per time step: when the time moves on, or at
-//    writePending(), each net changed since the last write whose value differs from its last dumped
-//    value is written (its last value of that time step), after one "#<time>" line. Times never
-//    decrease. A value changed and changed back within one time step writes nothing.
-//  - close(now) writes what is pending and a final "#<now>" when now lies after the last timestamp.
+//    after each cycle's updates). Values are written per time step, once, when the step is over:
+//    when a change comes at a later time, when advance() or flush() is told of a later NOW (the run
+//    that ended there cannot add cycles to an earlier time), or at close(). Then each net changed in
+//    that step whose value differs from its last dumped value is written (its value at the end of
+//    the step), after one "#<time>" line. A step may span several runs (run 0, a force at the stop
+//    time of the last run): it is still written once. Times never decrease. A value changed and
+//    changed back within one time step writes nothing.
+//  - close(now) writes the last time step and a final "#<now>" when now lies after the last
+//    timestamp.
 //  - Cost: change() is a hash look-up and, for a dumped net, formatting into its identifier's buffer
 //    (sized at start()) and at most one push onto a reserved list. Nothing is allocated per event.
 #pragma once
@@ -44,6 +48,8 @@ class VelkVcdWriter {
   bool isOpen() const { return file_ != nullptr; }
   bool started() const { return started_; }
   const std::string& path() const { return path_; }
+  // True when path names the file this writer has open (the same file, by device and inode).
+  bool writesTo(const std::string& path) const;
 
   // Selects a signal, or the signals of a region (and with recursive those of every region below).
   void add(const Velk__s1* signal);
@@ -53,11 +59,11 @@ class VelkVcdWriter {
   void start(const Velk__s6* root, long long now);
   // A net changed at time now (ignored before start() and for nets not dumped).
   void change(const VelkNet* net, long long now);
-  // Writes the changes recorded so far.
-  void writePending();
-  // Writes what is pending and flushes the file. False, with the reason, on a write error.
-  bool flush(std::string& error);
-  // Writes what is pending and the final timestamp, and closes the file. False on a write error.
+  // The simulation is at time now: a time step before now is over and is written.
+  void advance(long long now);
+  // advance(now), then flushes the file. False, with the reason, on a write error.
+  bool flush(long long now, std::string& error);
+  // Writes the last time step and the final timestamp, and closes the file. False on a write error.
   bool close(long long now, std::string& error);
 
  private:
@@ -77,6 +83,7 @@ class VelkVcdWriter {
   void writeVar(const Velk__s1* signal);
   void format(Code& code);
   void emit(Code& code);
+  void writeStep();
   void stamp(long long time);
   bool finish(bool ok, std::string& error);
 
@@ -89,7 +96,7 @@ class VelkVcdWriter {
   std::unordered_set<const Velk__s1*> selected_;
   std::vector<Code> codes_;
   std::unordered_map<const VelkNet*, size_t> byNet_;
-  std::vector<size_t> pending_;
-  long long pendingTime_ = 0;
+  std::vector<size_t> pending_;  // the nets changed in the open time step
+  long long pendingTime_ = 0;    // the open time step
   long long lastStamp_ = -1;
 };

@@ -7,6 +7,12 @@
 #       "=TEXT"  some line is exactly TEXT
 #       "~TEXT"  TEXT appears somewhere
 #       "!TEXT"  TEXT appears nowhere
+#   check NAME COMMAND...
+#     a check of its own: passes when COMMAND succeeds.
+#   not COMMAND...
+#     succeeds when COMMAND fails (for check).
+#   last_line FILE
+#     prints the last line of FILE.
 #   finish   exits 1 when a check failed, 0 otherwise.
 set -u
 prog=${1:?usage: $0 <path of tvextest>}
@@ -54,6 +60,20 @@ expect() {
     echo "ok: $name"
   fi
 }
+
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "ok: $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL: $name"
+  fi
+}
+
+not() { ! "$@"; }
+last_line() { tail -n 1 "$1"; }
 
 finish() {
   if [ "$failures" -ne 0 ]; then

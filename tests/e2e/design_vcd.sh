@@ -25,11 +25,6 @@ ident() {  # ident <vcd> <scope path> <name>: the identifier of a variable
     $1 == "$var" && path == scope && $5 == name { print $4; exit }
   ' "$1"
 }
-check() {  # check <name> <command...>
-  local name=$1
-  shift
-  if "$@"; then echo "ok: $name"; else failures=$((failures + 1)); echo "FAIL: $name"; fi
-}
 compare() {  # compare <name> <expected text> <file>
   if [ "$(cat "$3")" = "$2" ]; then
     echo "ok: $1"

@@ -36,6 +36,28 @@ stdin_text=$'run 10 ns\nputs [now]\nquit 6'
 expect "script from standard input"  6 "=10000000" "" --exit-severity=failure
 stdin_text=$'puts ok\nerror oops\nputs after'
 expect "error in the standard input script" 1 "!after" "~oops" --exit-severity=failure
+# A NUL byte in a standard-input script does not cut it short: it is a Tcl error, as in a -do file.
+nul_script() { printf 'puts A\n\0\nputs B\n'; }
+nul_check() {  # nul_check NAME ARGS...: the script with a NUL byte, given as ARGS say
+  local name=$1
+  shift
+  (cd "$tmp" && "$prog" --exit-severity=failure "$@" >"$tmp/out" 2>"$tmp/err")
+  local got=$?
+  if [ "$got" = 1 ] && grep -qx A "$tmp/out" && ! grep -qx B "$tmp/out" && grep -q "invalid command name" "$tmp/err"; then
+    echo "ok: $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL: $name: exit code $got"
+    sed 's/^/  stdout: /' "$tmp/out" | tail -n 4
+    sed 's/^/  stderr: /' "$tmp/err" | tail -n 4
+  fi
+}
+nul_script >"$tmp/nul.tcl"
+nul_check "a NUL byte in a -do file is a Tcl error" -do "$tmp/nul.tcl"
+nul_check "a NUL byte in standard input too" <"$tmp/nul.tcl"
+printf 'puts "A\0B"\n' | (cd "$tmp" && "$prog" --exit-severity=failure >"$tmp/out" 2>"$tmp/err")
+check "a NUL byte inside a word is part of it" grep -q 410042 <(od -An -tx1 -v "$tmp/out" | tr -d ' \n')
+
 # --stop-time without a script runs and quits: standard input is not read.
 stdin_text='quit 9'
 expect "stop time alone runs and quits" 0 "" "" --exit-severity=failure --stop-time=100ns

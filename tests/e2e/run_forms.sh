@@ -32,4 +32,6 @@ expect "stop time is inclusive"      0 "=1"                     "" $sev --stop-t
 expect "show lists the top"          0 "=region combinacional1_sim (combinacional1_sim(test))" "" $sev -c "puts [show]"
 expect "show a region: its instance" 0 "~region u1 (combinacional1" "" $sev -c "puts [show $tb]"
 expect "show a region: its signals"  0 "=signal a : bit"        "" $sev -c "puts [string tolower [show $tb]]"
+expect "show names a block as such"  0 "=region WireDelay (block)" "" $sev -c "puts [show $tb/u1/x1]"
+expect "  with no empty parentheses" 0 "!()"                    "" $sev -c "puts [show $tb/u1/x1]"
 finish

@@ -28,11 +28,6 @@ compare() {  # compare <name> <expected file> <actual file>
   fi
 }
 
-check() {  # check <name> <command...>
-  local name=$1
-  shift
-  if "$@"; then echo "ok: $name"; else failures=$((failures + 1)); echo "FAIL: $name"; fi
-}
 
 tb=/combinacional1_sim
 printf '%s\n' "0 0" "10000000 1" "20000000 0" "30000000 1" "40000000 0" "50000000 1" "60000000 0" \
