@@ -28,8 +28,10 @@ constexpr SchedRec kZeroSched{0, 0, 0, 0, 0};
 char Ieee_vital_primitives::FGJ(char s) { return lookup(cvt_to_ux01z, u8(s), sX); }
 
 char Ieee_vital_primitives::FGU(Velk__s1* s, int sElem, int sOffset) {
-  // 'EVENT and 'LAST_VALUE of the element itself, so that an element of a composite signal gives
-  // its own edge; for a scalar signal this is the signal's.
+  // 'EVENT and 'LAST_VALUE of the element itself (its own event flag, and its byte of the last
+  // value at its offset), not the whole signal's 'EVENT and the last value's first byte: an element
+  // of a composite signal so gives its own edge, and for a scalar signal, the one element, the two
+  // readings are the same.
   const char current = s->value()[sOffset];
   if (s->__f2(sElem)) return lookup2(logictoedge, s->__f3()[sOffset], current, eX);
   return lookup(logictolevel, u8(current), eX);
