@@ -2,6 +2,7 @@
 // checked reading of arrays by position. Internal to the ieee/vital_primitives*.cpp files.
 #pragma once
 
+#include <climits>
 #include <cstring>
 
 #include "ieee/std_logic_1164.h"
@@ -75,30 +76,45 @@ inline char* freshSched(const SchedRec& s) {
   return block;
 }
 
-// A run of n records of size bytes read by position (0 = leftmost). A position outside the run is
-// reported as an index outside (n downto 1) and reads as an all-zero record: nothing outside the
-// run is touched.
+// A run of n records of size bytes read by position (0 = leftmost), under the bounds of the array
+// it is: its left index and direction (a slice keeps the index values of its elements). A position
+// outside the run is reported as that index against those bounds and reads as an all-zero record:
+// nothing outside the run is touched.
 struct RecordRun {
   const char* bytes;
   int n;
   int size;
+  int left;
+  int dir;  // 1 ascending, -1 descending
+
+  // The index of the element at a position, held in INTEGER range.
+  int indexAt(long long position) const {
+    const long long index = left + position * dir;
+    return index > INT_MAX ? INT_MAX : index < INT_MIN ? INT_MIN : static_cast<int>(index);
+  }
   bool has(int position) const {
     if (position >= 0 && position < n) return true;
-    VelkBaseArrayType::checkRangeOfIndexOp(n, 1, Velk::Downto, n - position);
+    VelkBaseArrayType::checkRangeOfIndexOp(left, indexAt(n - 1LL), dir, indexAt(position));
     return false;
   }
   const char* at(int position) const { return bytes + static_cast<long long>(position) * size; }
   RecordRun from(int position, int count) const {
-    if (position < 0 || count <= 0 || position >= n) return {bytes, 0, size};
-    return {at(position), count < n - position ? count : n - position, size};
+    if (position < 0 || count <= 0 || position >= n) return {bytes, 0, size, indexAt(position), dir};
+    return {at(position), count < n - position ? count : n - position, size, indexAt(position), dir};
   }
 };
 
 inline SchedRec schedAt(const RecordRun& run, int position) {
   return run.has(position) ? loadSched(run.at(position)) : SchedRec{0, 0, 0, 0, 0};
 }
+// Schedules under the bounds b (null: no elements).
 inline RecordRun schedRun(const char* bytes, const VelkConstraints* b) {
-  return {bytes, b ? b->length() : 0, SchedLayout::Size};
+  if (!b) return {bytes, 0, SchedLayout::Size, 1, 1};
+  return {bytes, b->length(), SchedLayout::Size, b->left, b->direction == -1 ? -1 : 1};
+}
+// n schedules of a fixed-width subtype (n - 1 downto 0), or of a view (n - 1 + low downto low).
+inline RecordRun schedDownto(const char* bytes, int n, int low = 0) {
+  return {bytes, n, SchedLayout::Size, n - 1 + low, -1};
 }
 
 // The std_logic_1164 operators and conversions used here, as std_ulogic bytes.

@@ -8,7 +8,6 @@
 // always the most significant bit whatever the select's own bounds.
 #include <cstring>
 #include <initializer_list>
-#include <string>
 
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_primitives_impl.h"
@@ -216,11 +215,13 @@ char Ieee_vital_primitives::FeY(const char* Data, const VelkConstraints* DataB, 
                                 const VelkConstraints* dSelectB, const char* ResultMap) {
   int msb;
   if (!VelkType::powChecked(2, dSelectB->length(), msb)) return mapped(ResultMap, sX, kUX01);  // reported
-  // "ldat" (msb downto 1): Data right-aligned, missing upper elements 'X', surplus leftmost ones dropped.
+  // "ldat" (msb downto 1), in transient memory: Data right-aligned, missing upper elements 'X',
+  // surplus leftmost ones dropped.
   const int n = DataB->length();
-  std::string ldat(static_cast<size_t>(msb), sX);
-  for (int i = n < msb ? n : msb; i >= 1; --i) ldat[static_cast<size_t>(msb - i)] = Data[n - i];
-  return mapped(ResultMap, interMux(*this, ldat.data(), msb, dSelect, dSelectB->length()), kUX01);
+  char* ldat = VelkMemPool::getTransientMemory(msb);
+  std::memset(ldat, sX, static_cast<size_t>(msb));
+  for (int i = n < msb ? n : msb; i >= 1; --i) ldat[msb - i] = Data[n - i];
+  return mapped(ResultMap, interMux(*this, ldat, msb, dSelect, dSelectB->length()), kUX01);
 }
 
 // ==== Decoders ====

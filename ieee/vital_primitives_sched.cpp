@@ -7,9 +7,10 @@
 // went to '0', '1' or another value, Glch0 and Glch1 the glitch times that go with them. Minimum,
 // Maximum and GlitchMinTime are the body's (NOW is constant during one call, so the operators are
 // pure functions of their arguments and of NOW). Array arguments are read by position through
-// RecordRun: a position outside an argument is reported and reads as an all-zero record.
+// RecordRun: a position outside an argument is reported with its index against the argument's
+// bounds and reads as an all-zero record. Results go straight into transient memory: no call takes
+// heap memory.
 #include <cstring>
-#include <vector>
 
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_primitives_impl.h"
@@ -27,8 +28,10 @@ constexpr SchedRec kZeroSched{0, 0, 0, 0, 0};
 char Ieee_vital_primitives::FGJ(char s) { return lookup(cvt_to_ux01z, u8(s), sX); }
 
 char Ieee_vital_primitives::FGU(Velk__s1* s, int sElem, int sOffset) {
-  // 'EVENT and 'LAST_VALUE of the element itself, so that an element of a composite signal gives
-  // its own edge; for a scalar signal this is the signal's.
+  // 'EVENT and 'LAST_VALUE of the element itself (its own event flag, and its byte of the last
+  // value at its offset), not the whole signal's 'EVENT and the last value's first byte: an element
+  // of a composite signal so gives its own edge, and for a scalar signal, the one element, the two
+  // readings are the same.
   const char current = s->value()[sOffset];
   if (s->__f2(sElem)) return lookup2(logictoedge, s->__f3()[sOffset], current, eX);
   return lookup(logictolevel, u8(current), eX);
@@ -400,8 +403,9 @@ SchedRec mux8S(const RecordRun& data, const RecordRun& sb, const RecordRun& si) 
 }
 
 // VInterMux: Data holds 2 ** sb'LENGTH schedules, highest index first. Both halves are taken by
-// position, so every select width gives the multiplexer schedule. For four or more select bits the
-// buffered leftmost select goes with the lower half: the pairing this package keeps on purpose.
+// position, so every select width gives the multiplexer schedule. As in VitalMUX4 and VitalMUX8,
+// the buffered leftmost select goes with the upper half (the data it selects on '1') and the NOT
+// of the inverted one with the lower half, so the output takes its times from the data it shows.
 SchedRec interMux(const RecordRun& data, const RecordRun& sb, const RecordRun& si) {
   const int smsb = sb.n;
   if (smsb <= 0) return kZeroSched;
@@ -413,26 +417,22 @@ SchedRec interMux(const RecordRun& data, const RecordRun& sb, const RecordRun& s
   const int siTop = si.n - smsb;  // SI(smsb) in SI seen as (its length downto 1)
   const RecordRun lower = data.from(data.n - low, low), upper = data.from(0, data.n - low);
   const RecordRun sbRest = sb.from(1, smsb - 1), siRest = si.from(siTop + 1, smsb - 1);
-  return orS(andS(schedAt(sb, 0), interMux(lower, sbRest, siRest)),
-             andS(notS(schedAt(si, siTop)), interMux(upper, sbRest, siRest)));
+  return orS(andS(schedAt(sb, 0), interMux(upper, sbRest, siRest)),
+             andS(notS(schedAt(si, siTop)), interMux(lower, sbRest, siRest)));
 }
 
-// The decoders of n data bits: element k (2 ** n - 1 first) is Enable AND-ed, from the most
-// significant bit down, with DataB(j) where bit j of k is 1 and NOT DataI(j) where it is 0.
-std::vector<SchedRec> decodeFixed(int n, const RecordRun& b, const RecordRun& i, const SchedRec& enable) {
-  std::vector<SchedRec> out;
-  for (int k = (1 << n) - 1; k >= 0; --k) {
+// The decoders of n <= 3 data bits, into a fresh block with bounds (2 ** n - 1 downto 0): element
+// k (2 ** n - 1 first) is Enable AND-ed, from the most significant bit down, with DataB(j) where bit
+// j of k is 1 and NOT DataI(j) where it is 0.
+char* decodeFixed(VelkConstraints* result, int n, const RecordRun& b, const RecordRun& i, const SchedRec& enable) {
+  const int count = 1 << n;
+  char* block = VelkMemPool::getTransientMemory(static_cast<long long>(SchedLayout::Size) * count);
+  for (int k = count - 1; k >= 0; --k) {
     SchedRec r = enable;
     for (int j = n - 1; j >= 0; --j) r = andS(r, (k >> j) & 1 ? schedAt(b, n - 1 - j) : notS(schedAt(i, n - 1 - j)));
-    out.push_back(r);
+    storeSched(block + static_cast<long long>(SchedLayout::Size) * (count - 1 - k), r);
   }
-  return out;
-}
-char* freshScheds(VelkConstraints* result, const std::vector<SchedRec>& records) {
-  const int n = static_cast<int>(records.size());
-  char* block = VelkMemPool::getTransientMemory(static_cast<long long>(SchedLayout::Size) * n);
-  for (int k = 0; k < n; ++k) storeSched(block + static_cast<long long>(SchedLayout::Size) * k, records[static_cast<size_t>(k)]);
-  result->setConstraints(n - 1, 0, Velk::Downto);
+  result->setConstraints(count - 1, 0, Velk::Downto);
   return block;
 }
 
@@ -479,10 +479,10 @@ char* Ieee_vital_primitives::F1h0(const char* d1, const char* d0, const char* sb
   return freshSched(mux2S(loadSched(d1), loadSched(d0), loadSched(sb), loadSched(SI)));
 }
 char* Ieee_vital_primitives::F1hr(const char* Data, const char* sb, const char* SI) {
-  return freshSched(mux4S({Data, 4, SchedLayout::Size}, {sb, 2, SchedLayout::Size}, {SI, 2, SchedLayout::Size}));
+  return freshSched(mux4S(schedDownto(Data, 4), schedDownto(sb, 2), schedDownto(SI, 2)));
 }
 char* Ieee_vital_primitives::F1in(const char* Data, const char* sb, const char* SI) {
-  return freshSched(mux8S({Data, 8, SchedLayout::Size}, {sb, 3, SchedLayout::Size}, {SI, 3, SchedLayout::Size}));
+  return freshSched(mux8S(schedDownto(Data, 8), schedDownto(sb, 3), schedDownto(SI, 3)));
 }
 char* Ieee_vital_primitives::F1jp(const char* Data, const VelkConstraints* DataB, const char* sb,
                                   const VelkConstraints* sbB, const char* SI, const VelkConstraints* SIB) {
@@ -493,28 +493,28 @@ char* Ieee_vital_primitives::F1mI(const char* Data, const VelkConstraints* DataB
                                   const VelkConstraints* sbB, const char* SI, const VelkConstraints* SIB) {
   int msb;
   if (!VelkType::powChecked(2, sbB->length(), msb)) return freshSched(kZeroSched);  // reported by the engine
-  // "ldat" (msb downto 1): Data right-aligned, the missing upper elements defschedand, the surplus
-  // leftmost elements of Data dropped.
+  // "ldat" (msb downto 1), in transient memory: Data right-aligned, the missing upper elements
+  // defschedand, the surplus leftmost elements of Data dropped. The selects are seen as
+  // (their length downto 1).
   const RecordRun data = schedRun(Data, DataB);
-  std::vector<char> ldat(static_cast<size_t>(msb) * SchedLayout::Size);
+  char* ldat = VelkMemPool::getTransientMemory(static_cast<long long>(msb) * SchedLayout::Size);
   for (int i = msb; i >= 1; --i) {
     const char* from = i <= data.n ? data.at(data.n - i) : defschedand.value();
-    std::memcpy(ldat.data() + static_cast<size_t>(msb - i) * SchedLayout::Size, from, SchedLayout::Size);
+    std::memcpy(ldat + static_cast<long long>(msb - i) * SchedLayout::Size, from, SchedLayout::Size);
   }
-  return freshSched(interMux({ldat.data(), msb, SchedLayout::Size}, schedRun(sb, sbB), schedRun(SI, SIB)));
+  const int sbLength = sbB ? sbB->length() : 0, siLength = SIB ? SIB->length() : 0;
+  return freshSched(interMux(schedDownto(ldat, msb, 1), schedDownto(sb, sbLength, 1), schedDownto(SI, siLength, 1)));
 }
 
+// The scalar decoder reads its two records as one-element runs (0 downto 0).
 char* Ieee_vital_primitives::F1pi(VelkConstraints* result, const char* DataB, const char* DataI, const char* Enable) {
-  return freshScheds(result, decodeFixed(1, {DataB, 1, SchedLayout::Size}, {DataI, 1, SchedLayout::Size},
-                                         loadSched(Enable)));
+  return decodeFixed(result, 1, schedDownto(DataB, 1), schedDownto(DataI, 1), loadSched(Enable));
 }
 char* Ieee_vital_primitives::F1pN(VelkConstraints* result, const char* DataB, const char* DataI, const char* Enable) {
-  return freshScheds(result, decodeFixed(2, {DataB, 2, SchedLayout::Size}, {DataI, 2, SchedLayout::Size},
-                                         loadSched(Enable)));
+  return decodeFixed(result, 2, schedDownto(DataB, 2), schedDownto(DataI, 2), loadSched(Enable));
 }
 char* Ieee_vital_primitives::F1r4(VelkConstraints* result, const char* DataB, const char* DataI, const char* Enable) {
-  return freshScheds(result, decodeFixed(3, {DataB, 3, SchedLayout::Size}, {DataI, 3, SchedLayout::Size},
-                                         loadSched(Enable)));
+  return decodeFixed(result, 3, schedDownto(DataB, 3), schedDownto(DataI, 3), loadSched(Enable));
 }
 
 namespace {
@@ -524,7 +524,7 @@ namespace {
 // under Enable AND NOT DataI(dmsb), concatenated.
 char* decoder(Ieee_vital_primitives& p, VelkConstraints* result, const RecordRun& b, const RecordRun& i,
               const SchedRec& enable) {
-  if (b.n <= 3) return freshScheds(result, decodeFixed(b.n, b, i, enable));
+  if (b.n <= 3) return decodeFixed(result, b.n, b, i, enable);
   const RecordRun bRest = b.from(1, b.n - 1), iRest = i.from(1, i.n - 1);
   VelkConstraints hiB, loB;
   const char* hi = decoder(p, &hiB, bRest, iRest, andS(enable, schedAt(b, 0)));
@@ -536,15 +536,17 @@ char* decoder(Ieee_vital_primitives& p, VelkConstraints* result, const RecordRun
 
 char* Ieee_vital_primitives::F1ua(VelkConstraints* result, const char* DataB, const VelkConstraints* DataBB,
                                   const char* DataI, const VelkConstraints* DataIB, const char* Enable) {
+  // DataI is seen through DataB's length: a longer DataI gives its leftmost elements, a shorter one
+  // would be read past its end and is refused.
   const int length = DataBB->length();
   int outputs = 0;
-  if (length != DataIB->length()) {
+  if (DataIB->length() < length) {
     const Text routine = text("VitalDECODER"), info = text("DataB, DataI");
     Fqh(nullptr, routine.bytes, routine.bounds, errvctlng, info.bytes, info.bounds);
   } else if (length > 0 && VelkType::powChecked(2, length, outputs)) {
-    return decoder(*this, result, schedRun(DataB, DataBB), schedRun(DataI, DataIB), loadSched(Enable));
+    return decoder(*this, result, schedDownto(DataB, length), schedDownto(DataI, length), loadSched(Enable));
   }
-  // No data bits, mismatched lengths or too many bits: defschedarray2.
+  // No data bits, a shorter DataI or too many bits: defschedarray2.
   char* block = VelkMemPool::getTransientMemory(2 * SchedLayout::Size);
   std::memcpy(block, defschedarray2.value(), 2 * SchedLayout::Size);
   result->setConstraints(1, 0, Velk::Downto);

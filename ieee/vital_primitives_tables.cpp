@@ -6,11 +6,11 @@
 // then maps that row's output symbols to std_ulogic; where no row matches, or an output symbol is
 // illegal, every output is 'X'. Every table is read as (0 to rows - 1, 0 to columns - 1) whatever
 // the caller's bounds, and each element read checks its column. Size errors are reported through
-// VitalError and the call goes on.
+// VitalError and the call goes on. Working copies and results live in transient memory: a look-up
+// takes no heap memory, whatever the table's size.
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <string>
 
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_primitives_impl.h"
@@ -43,16 +43,18 @@ void copyBytes(char* to, const char* from, size_t n) {
   if (n > 0) std::memcpy(to, from, n);
 }
 
-// n bytes in transient memory.
-char* fresh(const std::string& bytes) {
-  char* out = VelkMemPool::getTransientMemory(static_cast<long long>(bytes.size()));
-  if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+// n bytes of transient memory (none for n <= 0), each set to fill.
+char* filled(long long n, char fill) {
+  const size_t size = n > 0 ? static_cast<size_t>(n) : 0;
+  char* out = VelkMemPool::getTransientMemory(static_cast<long long>(size));
+  if (size > 0) std::memset(out, fill, size);
   return out;
 }
 
-std::string toX01Image(const char* bytes, int n) {
-  std::string image(static_cast<size_t>(n > 0 ? n : 0), sX);
-  for (int i = 0; i < n; ++i) image[static_cast<size_t>(i)] = toX01(bytes[i]);
+// To_X01 of n bytes, in transient memory.
+char* toX01Image(const char* bytes, int n) {
+  char* image = filled(n, sX);
+  for (int i = 0; i < n; ++i) image[i] = toX01(bytes[i]);
   return image;
 }
 
@@ -134,20 +136,22 @@ char* Ieee_vital_primitives::FDC(VelkConstraints* result, const char* StateTable
   // "previnputs" the previous DataIn, its state columns 'X'. A column beyond the table is never
   // read, so neither holds more than the table's width.
   const size_t width = static_cast<size_t>(std::clamp<long long>(matchColumns, 0, table.columns));
-  std::string inputs(width, sU), previnputs(width, sX);
-  copyBytes(inputs.data(), DataIn, std::min<size_t>(static_cast<size_t>(inputsize), width));
+  char* inputs = filled(static_cast<long long>(width), sU);
+  char* previnputs = filled(static_cast<long long>(width), sX);
+  copyBytes(inputs, DataIn, std::min<size_t>(static_cast<size_t>(inputsize), width));
   // Only the elements that exist are copied: missing state inputs stay 'U' and match nothing.
   VelkBaseArrayType::checkRangeOfSliceOp(PrevOutputsB->left, PrevOutputsB->right, PrevOutputsB->direction, 0,
                                          states - 1, Velk::To);
   if (static_cast<size_t>(inputsize) < width)
-    copyBytes(inputs.data() + inputsize, PrevOutputs,
+    copyBytes(inputs + inputsize, PrevOutputs,
               std::min({static_cast<size_t>(states), static_cast<size_t>(prevLength), width - inputsize}));
   VelkBaseArrayType::checkRangeOfSliceOp(PrevDataInB->left, PrevDataInB->right, PrevDataInB->direction, 0,
                                          inputsize - 1, Velk::To);
-  copyBytes(previnputs.data(), PrevDataIn,
+  copyBytes(previnputs, PrevDataIn,
             std::min({static_cast<size_t>(inputsize), static_cast<size_t>(PrevDataInB->length()), width}));
 
-  std::string returnvalue(static_cast<size_t>(outsize > 0 ? outsize : 0), sX);
+  const size_t outputs = outsize > 0 ? static_cast<size_t>(outsize) : 0;
+  char* returnvalue = filled(outsize, sX);
   for (int i = 0; i < table.rows; ++i) {
     bool matched = true;
     for (long long j = 0; j < matchColumns && matched; ++j) {
@@ -156,8 +160,7 @@ char* Ieee_vital_primitives::FDC(VelkConstraints* result, const char* StateTable
         matched = false;
         break;
       }
-      FCF(nullptr, symbol, inputs[static_cast<size_t>(j)], previnputs[static_cast<size_t>(j)], j >= inputsize, err,
-          match);
+      FCF(nullptr, symbol, inputs[j], previnputs[j], j >= inputsize, err, match);
       matched = match != 0;
     }
     if (!matched) continue;
@@ -170,16 +173,16 @@ char* Ieee_vital_primitives::FDC(VelkConstraints* result, const char* StateTable
                                                  index))
         previous = PrevOutputs[PrevOutputsB->positionOf(index)];
       if (table.at(i, table.columns - k - 1, symbol)) FC0(nullptr, symbol, previous, temp, err);
-      returnvalue[static_cast<size_t>(outsize - k - 1)] = temp;
+      returnvalue[outsize - k - 1] = temp;
       if (err) {
-        returnvalue.assign(returnvalue.size(), sX);
+        std::memset(returnvalue, sX, outputs);
         break;
       }
     }
     break;
   }
   result->setConstraints(0, outsize - 1, Velk::To);
-  return fresh(returnvalue);
+  return returnvalue;
 }
 
 // ==== VitalTruthTable ====
@@ -195,23 +198,23 @@ char* Ieee_vital_primitives::Fiw(VelkConstraints* result, const char* TruthTable
     FpW(nullptr, routine.bytes, routine.bounds, errtabwidsml);
     return VelkMemPool::getTransientMemory(0);
   }
-  const std::string datainalias = toX01Image(DataIn, inputsize);
+  const char* datainalias = toX01Image(DataIn, inputsize);
   // returnvalue (outsize - 1 downto 0): element e is byte outsize - 1 - e.
-  std::string returnvalue(static_cast<size_t>(outsize), sX);
+  char* returnvalue = filled(outsize, sX);
   for (int i = 0; i < table.rows; ++i) {
     int j = 0;
     for (; j < inputsize; ++j) {
       char symbol;
       if (!table.at(i, j, symbol) ||
           !VelkBaseArrayType::checkRangeOfIndexOp(kFirstTruthSymbol, kLastTruthSymbol, Velk::To, u8(symbol)))
-        return fresh(returnvalue);  // no table symbol: the search stops, all 'X'
+        return returnvalue;  // no table symbol: the search stops, all 'X'
       const int place = u8(symbol) - kFirstTruthSymbol;
       if (!validtruthtableinput.value()[place]) {  // 'Z' stops the whole search
         const Text routine = truthRoutine();
         FqC(nullptr, routine.bytes, routine.bounds, errinpsym, to_truthchar.value()[place]);
-        return fresh(returnvalue);
+        return returnvalue;
       }
-      const char d = datainalias[static_cast<size_t>(j)];
+      const char d = datainalias[j];
       if (!VelkBaseArrayType::checkRangeOfIndexOp(1, 3, Velk::To, u8(d)) ||
           !truthtablematch.value()[(u8(d) - 1) * 6 + place])
         break;
@@ -221,15 +224,15 @@ char* Ieee_vital_primitives::Fiw(VelkConstraints* result, const char* TruthTable
     char err = 0;
     for (int k = table.columns - 1, index = 0; k >= inputsize; --k, ++index) {
       char symbol = sX;
-      char& slot = returnvalue[static_cast<size_t>(outsize - 1 - index)];
+      char& slot = returnvalue[outsize - 1 - index];
       if (!table.at(i, k, symbol)) err = 1;
       else FBv(nullptr, symbol, slot, err);
       if (err) break;
     }
-    if (err) returnvalue.assign(returnvalue.size(), sX);
-    return fresh(returnvalue);
+    if (err) std::memset(returnvalue, sX, static_cast<size_t>(outsize));
+    return returnvalue;
   }
-  return fresh(returnvalue);
+  return returnvalue;
 }
 
 char Ieee_vital_primitives::FiE(const char* TruthTable, const VelkConstraints* TruthTableB, const char* DataIn,
@@ -292,20 +295,20 @@ void Ieee_vital_primitives::Fjd(Velk__s7* process, char* Result, const VelkConst
   const int resleng = ResultB->length();
   const int prevLength = PreviousDataInB->length();
   const long long outsize = static_cast<long long>(StateTableB[1].length()) - inputsize - (NumStates > 0 ? NumStates : 0);
-  const std::string datainalias = toX01Image(DataIn, inputsize);
-  std::string prevdataalias = toX01Image(PreviousDataIn, prevLength);
-  std::string resultalias = toX01Image(Result, resleng);
-  const std::string allX(static_cast<size_t>(resleng), sX);
+  const char* datainalias = toX01Image(DataIn, inputsize);
+  char* prevdataalias = toX01Image(PreviousDataIn, prevLength);
+  char* resultalias = toX01Image(Result, resleng);
+  const char* allX = filled(resleng, sX);
 
   if (prevLength < inputsize) {
     const Text info = text("PreviousDataIn<DataIn");
     Fqh(process, routine.bytes, routine.bounds, errvctlng, info.bytes, info.bounds);
-    VELKMEMARRAYCPY(Result, resleng, allX.data(), resleng);
+    VELKMEMARRAYCPY(Result, resleng, allX, resleng);
     return;
   }
   if (outsize <= 0) {
     FpW(process, routine.bytes, routine.bounds, errtabwidsml);
-    VELKMEMARRAYCPY(Result, resleng, allX.data(), resleng);
+    VELKMEMARRAYCPY(Result, resleng, allX, resleng);
     return;
   }
   if (resleng > outsize)
@@ -313,17 +316,16 @@ void Ieee_vital_primitives::Fjd(Velk__s7* process, char* Result, const VelkConst
   else if (resleng < outsize)
     FpW(process, routine.bytes, routine.bounds, errtabreslrg);
   VelkConstraints b;
-  const char* expresult = FDC(&b, StateTable, StateTableB, datainalias.data(), MKConstr(0, inputsize - 1, Velk::To),
-                              prevdataalias.data(), MKConstr(0, prevLength - 1, Velk::To), NumStates,
-                              resultalias.data(), MKConstr(0, resleng - 1, Velk::To));
+  const char* expresult = FDC(&b, StateTable, StateTableB, datainalias, MKConstr(0, inputsize - 1, Velk::To),
+                              prevdataalias, MKConstr(0, prevLength - 1, Velk::To), NumStates, resultalias,
+                              MKConstr(0, resleng - 1, Velk::To));
   // The rightmost min(resleng, outsize) outputs, right-aligned; the others 'X'.
-  resultalias = allX;
+  copyBytes(resultalias, allX, static_cast<size_t>(resleng > 0 ? resleng : 0));
   const int count = std::min(resleng, b.length());
-  if (count > 0)
-    copyBytes(resultalias.data() + (resleng - count), expresult + (b.length() - count), static_cast<size_t>(count));
-  VELKMEMARRAYCPY(Result, resleng, resultalias.data(), resleng);
-  copyBytes(prevdataalias.data(), datainalias.data(), static_cast<size_t>(inputsize));
-  VELKMEMARRAYCPY(PreviousDataIn, prevLength, prevdataalias.data(), prevLength);
+  if (count > 0) copyBytes(resultalias + (resleng - count), expresult + (b.length() - count), static_cast<size_t>(count));
+  VELKMEMARRAYCPY(Result, resleng, resultalias, resleng);
+  copyBytes(prevdataalias, datainalias, static_cast<size_t>(inputsize));
+  VELKMEMARRAYCPY(PreviousDataIn, prevLength, prevdataalias, prevLength);
 }
 
 void Ieee_vital_primitives::Fjq(Velk__s7* process, char& Result, char* PreviousDataIn,
@@ -342,8 +344,8 @@ void Ieee_vital_primitives::FjS(Velk__s7*, Velk__s1*, int qElem, int, Velk__s2* 
                                 int DataOffset, const VelkConstraints* DataB) {
   // "udata" takes Data's bounds; its element at position p is Data's current value at position p.
   const int n = DataB->length();
-  std::string udata;
-  if (n > 0) udata.assign(Data->value() + DataOffset, static_cast<size_t>(n));
-  qDriver->value()[0] = static_cast<char>(IeeeStd_logic_1164->Fx(udata.data(), DataB));
+  char* udata = filled(n, sU);
+  copyBytes(udata, Data->value() + DataOffset, static_cast<size_t>(n > 0 ? n : 0));
+  qDriver->value()[0] = static_cast<char>(IeeeStd_logic_1164->Fx(udata, DataB));
   qDriver->__f24(qElem, 1, 0);
 }

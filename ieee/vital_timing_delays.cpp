@@ -76,11 +76,12 @@ namespace {
 
 // Routine & ": " & VitalMessage(ErrorId) & Info, reported with the error's severity. The severity
 // table is read only for an id it has an entry for; another id is reported as an index error and
-// nothing else is reported.
+// its message, the unknown-error text, goes out as an ERROR.
 void reportError(Ieee_vital_timing& pkg, const char* routine, const VelkConstraints* routineBounds, char errorId,
                  int infoTag, const char* info, const VelkConstraints* infoBounds, char infoChar) {
-  if (!VelkBaseArrayType::checkRangeOfIndexOp(0, 3, Velk::To, errorId)) return;
-  const char severity = pkg.vitalerrorseverity.value()[static_cast<int>(errorId)];
+  char severity = 2;
+  if (VelkBaseArrayType::checkRangeOfIndexOp(0, 3, Velk::To, errorId))
+    severity = pkg.vitalerrorseverity.value()[static_cast<int>(errorId)];
   VelkConstraints messageBounds;
   char* message = pkg.F9w(&messageBounds, errorId);
   static const Literal kColon(": ");

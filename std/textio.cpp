@@ -1,6 +1,7 @@
 #include "std/textio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -508,7 +509,10 @@ void Std_textio::Read16(Velk__s7*, VelkAccessVar& L, long long& VALUE) {
 // WRITELINE
 
 void Std_textio::Writeline(Velk__s7*, VelkFileVar& F, VelkAccessVar& L) {
-  if (F.fileMode() != 2 && F.fileMode() != 6) report(std::string("This file is not open in write mode") + typeName(F));
+  if (F.fileMode() != 2 && F.fileMode() != 6) {
+    const std::string type = typeName(F);
+    report("This file is not open in write mode" + (type.empty() ? std::string() : " " + type));
+  }
   if (VelkStringVar* s = L.all()) {
     VelkString text = s->toString();
     F.WriteLine(~text, text.length());
@@ -539,8 +543,10 @@ void Std_textio::Write2(Velk__s7*, VelkAccessVar& L, const char* VALUE, const Ve
 }
 
 void Std_textio::Write3(Velk__s7*, VelkAccessVar& L, char VALUE, char JUSTIFIED, int FIELD) {
-  VelkString text = VelkStandardPkg::Boolean->toString(&VALUE);
-  writePadded(L, ~text, static_cast<size_t>(text.length()), JUSTIFIED, FIELD, scratch1, 5);
+  // The literal in capitals, "FALSE" or "TRUE"; the engine's own image is in lower case.
+  std::string text = VelkStandardPkg::Boolean->toString(&VALUE).str();
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  writePadded(L, text.data(), text.size(), JUSTIFIED, FIELD, scratch1, 5);
 }
 
 void Std_textio::Write4(Velk__s7*, VelkAccessVar& L, char VALUE, char JUSTIFIED, int FIELD) {

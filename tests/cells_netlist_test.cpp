@@ -133,6 +133,49 @@ TEST_F(NetlistTest, FactoriesReportSurplusGenericsAndStillBuild) {
   EXPECT_EQ(timeOf(buf->pathpulse), 1 * ns);
 }
 
+TEST_F(NetlistTest, FactoriesWithoutAValueListStillReportSurplusGenerics) {
+  struct Case {
+    VelkFactoryFn factory;
+    int count;
+    const char* message;  // null: none
+  } cases[] = {
+      {IF1, 6, "Instantiation K_BUF_PP provided too many generics, only 5 expected"},
+      {IF2, 8, "Instantiation K_TRI_PP provided too many generics, only 7 expected"},
+      {IF3, 6, "Instantiation K_INV_PP provided too many generics, only 5 expected"},
+      {IF4, 12, "Instantiation K_LUT4 provided too many generics, only 11 expected"},
+      {IF5, 1, "Instantiation K_ONE provided too many generics, only 0 expected"},
+      {IF6, 3, "Instantiation K_ROC provided too many generics, only 2 expected"},
+      {IF7, 3, "Instantiation K_TOC provided too many generics, only 2 expected"},
+      {IF4, 11, nullptr},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    ASSERT_NE(c.factory(nullptr, nullptr, c.count, nullptr), nullptr);
+    if (c.message) {
+      EXPECT_EQ(texts(), (std::vector<std::string>{c.message}));
+    } else {
+      EXPECT_TRUE(messages.empty());
+    }
+  }
+}
+
+TEST_F(NetlistTest, CountsAboveTheValuesOrPairsGivenAreReportedAndNeverReadPast) {
+  Bench& b = bench();
+  Velk__s1& o = b.signal("o", U);
+  const long long width = 5 * ns;
+  // Three generics announced, one value given: the factory sees the one value.
+  Velk__s6* cell = b.config.instantiate(&b, "u0", "K_ROC", IF6, 3, &width);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(timeOf(dynamic_cast<Vorcale_k_roc_k_roc_v*>(cell)->roc_width()), 5 * ns);
+  // Two pairs announced, one given.
+  b.config.connectSig(&b, cell, PM6, 2, "O", &o);
+  EXPECT_EQ(texts(), (std::vector<std::string>{
+                         "instance u0 of K_ROC: generic count 3 but 1 values given; the count is cut down to 1",
+                         "port map of instance /u0: association count 2 but 1 pairs given; the count is cut "
+                         "down to 1"}));
+  EXPECT_EQ(cell->signals()[0]->net(), o.net());
+}
+
 // ---- Buffer and inverter ----
 
 struct SingleInput {

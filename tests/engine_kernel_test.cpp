@@ -1,14 +1,18 @@
 // The simulation cycle on hand-built hierarchies: driver waveform editing, events and signal
 // attributes, waits and one-shot processes, concurrent assignments, resolution, port association,
-// the delta limit, time overflow and flat transient memory.
+// the delta limit, time overflow, delta numbering across runs, stops and model errors inside a
+// cycle, and flat transient and scheduling memory.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "sim_internal.h"
 #include "velk/velk.h"
 
 namespace {
@@ -373,6 +377,191 @@ TEST_F(KernelTest, TransientMemoryStaysFlatOverManyActivations) {
   EXPECT_EQ(VelkMemPool::transientBytesReserved(), reserved);
   EXPECT_EQ(VelkMemPool::transientBytesInUse(), 0u);
   EXPECT_GE(ring.runs, 1000000);
+}
+
+// A process that records the delta count of every cycle it runs in.
+TEST_F(KernelTest, DeltaCountRestartsAtEveryTimeARunMovedNowTo) {
+  Velk__s1 s;
+  s.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  std::vector<uint64_t> deltas;
+  LambdaProcess watch(top.get(), ":1 watch", [&](LambdaProcess&) {
+    deltas.push_back(VelkSimulation::delta());
+    if (s.__f2()) globalKernel->report("seen", 4, 0);
+  });
+  s.__f4(&watch.wait);
+  globalDesign->addProcess(&watch, 255);
+  VelkSimulation::setDeltaLimit(3);
+  const char values[2] = {1, 0};
+  for (int i = 0; i < 2000; ++i) {
+    VelkSimulation::force(&s, &values[i % 2]);
+    ASSERT_EQ(VelkSimulation::runFor(1 * ns), VelkStopReason::TimeReached) << "step " << i;
+  }
+  VelkSimulation::setDeltaLimit(10000);
+  EXPECT_EQ(VelkSimulation::now(), 2000 * ns);
+  EXPECT_FALSE(captured.contains("delta cycle limit"));
+  // Initialisation (delta 0 at 0 fs), the first force at 0 fs (delta 1), then one cycle per force,
+  // each the first cycle at its time.
+  ASSERT_EQ(deltas.size(), 2001u);
+  EXPECT_EQ(deltas[0], 0u);
+  EXPECT_EQ(deltas[1], 1u);
+  for (size_t i = 2; i < deltas.size(); ++i) ASSERT_EQ(deltas[i], 0u) << "cycle " << i;
+  ASSERT_FALSE(captured.messages.empty());
+  EXPECT_EQ(captured.messages.back().delta, 0u);
+  EXPECT_EQ(captured.messages.back().time, 1999 * ns);
+  // run 0 at the same time: the next cycle there is delta 1.
+  VelkSimulation::force(&s, &values[0]);
+  VelkSimulation::runFor(0);
+  VelkSimulation::force(&s, &values[1]);
+  VelkSimulation::runFor(0);
+  EXPECT_EQ(deltas.back(), 1u);
+}
+
+TEST_F(KernelTest, FailureReportedDuringInitialisationStopsTheRun) {
+  int runs = 0;
+  LambdaProcess failing(top.get(), ":1 failing", [&](LambdaProcess&) {
+    if (runs++ == 0) globalKernel->report("bad start", 9, 3);
+  }, false);
+  globalDesign->addProcess(&failing, 255);
+  VelkSimulation::initialize();  // as the command interpreter does before its first run
+  EXPECT_EQ(VelkSimulation::runUntil(100 * ns), VelkStopReason::Stopped);
+  EXPECT_EQ(VelkSimulation::now(), 0);
+  // The stop is used up: the next run goes on.
+  EXPECT_EQ(VelkSimulation::runUntil(100 * ns), VelkStopReason::TimeReached);
+  EXPECT_EQ(VelkSimulation::now(), 100 * ns);
+}
+
+TEST_F(KernelTest, RunAfterAModelErrorFinishesTheInterruptedCycle) {
+  Velk__s1 s;
+  s.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2* d = nullptr;
+  LambdaProcess stim(top.get(), ":1 stim", [&](LambdaProcess& self) {
+    d = new Velk__s2(&self, &s, nullptr);
+    d->__f5();
+    d->value()[0] = 1;
+    d->__f24(0, 1, 5 * ns);
+  }, false);
+  globalDesign->addProcess(&stim, 255);
+  bool thrown = false;
+  LambdaProcess faulty(top.get(), ":2 faulty", [&](LambdaProcess&) {
+    if (s.__f2() && !thrown) {
+      thrown = true;
+      throw std::runtime_error("model fault");
+    }
+  });
+  s.__f4(&faulty.wait);
+  globalDesign->addProcess(&faulty, 255);
+  std::vector<std::string> seen;
+  LambdaProcess after(top.get(), ":3 after", [&](LambdaProcess&) {
+    seen.push_back(std::to_string(VelkSimulation::now() / ns) + (s.__f2() ? " event" : " no event") + " delta " +
+                   std::to_string(VelkSimulation::delta()));
+  });
+  s.__f4(&after.wait);
+  globalDesign->addProcess(&after, 255);
+  EXPECT_THROW(VelkSimulation::runAll(), std::runtime_error);
+  const uint64_t cycles = VelkSimulation::statistics().cycles;
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Quiet);
+  EXPECT_EQ(VelkSimulation::statistics().cycles, cycles);  // no new cycle was counted
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 no event delta 0", "5 event delta 0"}));
+}
+
+TEST_F(KernelTest, RunAfterAModelErrorInInitialisationInitialisesTheRest) {
+  LambdaProcess faulty(top.get(), ":1 faulty", [](LambdaProcess&) { throw std::runtime_error("model fault"); },
+                       false);
+  LambdaProcess second(top.get(), ":2 second", [](LambdaProcess&) {}, false);
+  globalDesign->addProcess(&faulty, 255);
+  globalDesign->addProcess(&second, 255);
+  EXPECT_THROW(VelkSimulation::runAll(), std::runtime_error);
+  EXPECT_EQ(second.runs, 0);
+  EXPECT_FALSE(VelkSimulation::isInitialized());
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Quiet);
+  EXPECT_EQ(faulty.runs, 1);
+  EXPECT_EQ(second.runs, 1);
+}
+
+TEST_F(KernelTest, InertialCallAfterItsTransactionWasAppliedDoesNothing) {
+  Velk__s1 s, tick;
+  s.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  tick.initialize("t", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2* d = nullptr;
+  Velk__s2* t = nullptr;
+  LambdaProcess p(top.get(), ":1 p", [&](LambdaProcess& self) {
+    if (!d) {  // first activation: a <= '1' (applied in the next cycle); tick at 10 ns
+      d = new Velk__s2(&self, &s, nullptr);
+      d->__f5();
+      t = new Velk__s2(&self, &tick, nullptr);
+      t->__f5();
+      d->value()[0] = 1;
+      d->__f24(0, 1, 0);
+      t->value()[0] = 1;
+      t->__f24(0, 1, 10 * ns);
+      return;
+    }
+    d->__f17(5 * ns, 5 * ns);  // the waveform of a is empty now
+  });
+  tick.__f4(&p.wait);
+  globalDesign->addProcess(&p, 255);
+  Monitor m(top.get(), s);
+  VelkSimulation::runAll();
+  EXPECT_EQ(p.runs, 2);
+  EXPECT_EQ(m.events, (std::vector<std::pair<long long, int>>{{0, 1}}));
+}
+
+// Scheduling storage after a warm-up and after 10^7 value changes: the same.
+void expectFlatScheduling(const std::function<void(long long)>& runTo, long long warmUp, long long end,
+                          uint64_t changes) {
+  runTo(warmUp);
+  const size_t held = velk::internal::schedulingStorageBytes();
+  runTo(end);
+  EXPECT_GE(VelkSimulation::statistics().valueChanges, changes);
+  EXPECT_EQ(velk::internal::schedulingStorageBytes(), held);
+}
+
+TEST_F(KernelTest, TransportLongerThanTheInputPeriodKeepsFlatWaveforms) {
+  // clk <= not clk after 4 ns;  y <= transport clk after 10 ns
+  Velk__s1 clk, y;
+  clk.initialize("clk", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  y.initialize("y", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2 *dc = nullptr, *dy = nullptr;
+  LambdaProcess osc(top.get(), ":1 osc", [&](LambdaProcess& self) {
+    if (!dc) {
+      dc = new Velk__s2(&self, &clk, nullptr);
+      dc->__f5();
+    }
+    dc->value()[0] = clk.value()[0] ? 0 : 1;
+    dc->__f24(0, 1, 4 * ns);
+  });
+  LambdaProcess delay(top.get(), ":2 delay", [&](LambdaProcess& self) {
+    if (!dy) {
+      dy = new Velk__s2(&self, &y, nullptr);
+      dy->__f5();
+    }
+    dy->value()[0] = clk.value()[0];
+    dy->__f24(0, 1, 10 * ns);
+  });
+  clk.__f4(&osc.wait);
+  clk.__f4(&delay.wait);
+  globalDesign->addProcess(&osc, 255);
+  globalDesign->addProcess(&delay, 255);
+  expectFlatScheduling([](long long t) { VelkSimulation::runUntil(t); }, 4000 * ns, 20004000 * ns, 10000000);
+}
+
+TEST_F(KernelTest, TransactionsAtTimeHighSupersededOverAndOverKeepAFlatQueue) {
+  // Each activation: s <= not s after 1 ns, then a waveform element at TIME'HIGH.
+  Velk__s1 s;
+  s.initialize("s", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2* d = nullptr;
+  LambdaProcess p(top.get(), ":1 p", [&](LambdaProcess& self) {
+    if (!d) {
+      d = new Velk__s2(&self, &s, nullptr);
+      d->__f5();
+    }
+    d->value()[0] = s.value()[0] ? 0 : 1;
+    d->__f24(0, 1, 1 * ns);
+    d->__f12(0, 1, VelkTime::High - VelkSimulation::now());
+  });
+  s.__f4(&p.wait);
+  globalDesign->addProcess(&p, 255);
+  expectFlatScheduling([](long long t) { VelkSimulation::runUntil(t); }, 1000 * ns, 10001000 * ns, 10000000);
 }
 
 }  // namespace

@@ -344,6 +344,12 @@ TEST(EngineTextio, RealTokens) {
   } cases[] = {
       {"1.5", true, 1.5}, {"-2e3", true, -2000.0}, {"7", true, 7.0}, {".25", true, 0.25},
       {"1.5ns", false, 0}, {"", false, 0},      {"x", false, 0},     {"1e999", false, 0},
+      // Only a decimal number: a sign, digits with a fraction on either side of the point, an exponent.
+      {"+3.", true, 3.0}, {"-.5E+1", true, -5.0}, {"2e-3", true, 0.002}, {"1e-400", true, 0.0},
+      {"nan", false, 0}, {"NaN(1)", false, 0}, {"inf", false, 0}, {"-Infinity", false, 0},
+      {"0x10", false, 0}, {"0x1p3", false, 0}, {"1e", false, 0}, {"1e+", false, 0},
+      {".", false, 0}, {"-", false, 0}, {"+e5", false, 0}, {" 1", false, 0},
+      {"1 ", false, 0}, {"--1", false, 0},
   };
   for (const Case& c : cases) {
     double out = -1;

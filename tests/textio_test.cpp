@@ -209,7 +209,7 @@ TEST_F(Textio, WritelineOnAFileNotOpenForWritingReportsAndGoesOn) {
   VelkFileVar::redirectStandard(in.f, nullptr);
   setLine("text");
   pkg().Writeline(nullptr, pkg().INPUT, line);
-  EXPECT_EQ(takeMessages(), error("This file is not open in write modeText"));
+  EXPECT_EQ(takeMessages(), error("This file is not open in write mode Text"));
   EXPECT_TRUE(line.isPointerNull());
   pkg().Readline(nullptr, pkg().INPUT, line);
   EXPECT_EQ(lineText(), "input stays");
@@ -368,10 +368,16 @@ TEST_F(Textio, ReadReal) {
       {" 1.5e3 x", true, 1500.0, true, " x", none()},
       {"-0.25", true, -0.25, true, "", none()},
       {"1.5.2", true, 9.0, false, "", none()},
+      {"nan x", true, 9.0, false, " x", none()},  // only decimal numbers
+      {"-Infinity", true, 9.0, false, "", none()},
+      {"0x10", true, 9.0, false, "", none()},
+      {"1e999", true, 9.0, false, "", none()},
       {"", true, 9.0, false, "", error(kEmpty)},
       {nullptr, true, 9.0, false, nullptr, none()},
       {"7", false, 7.0, false, "", none()},
       {"seven", false, 9.0, false, "", error(notReal)},
+      {"inf", false, 9.0, false, "", error(notReal)},
+      {"nan(1)", false, 9.0, false, "", error(notReal)},
       {"", false, 9.0, false, "", error(kEmpty)},
       {nullptr, false, 9.0, false, nullptr, error(notReal)},
   };
@@ -428,8 +434,9 @@ TEST_F(Textio, ReadTime) {
       {"3 hr", true, start, false, "", none()},     // beyond TIME'HIGH
       {"-3 hr", true, start, false, "", none()},
       {"1e30 ns", true, start, false, "", none()},
-      {"inf ns", true, start, false, "", none()},
-      {"nan ps", true, start, false, "", none()},
+      {"inf ns", true, start, false, " ns", none()},  // no number: the unit is not read
+      {"nan ps", true, start, false, " ps", none()},
+      {"0x10 ns", true, start, false, " ns", none()},
       {"5 xs", true, start, false, "", none()},
       {"5ns", true, start, false, "", none()},
       {"5", true, start, false, "", none()},
@@ -440,7 +447,9 @@ TEST_F(Textio, ReadTime) {
       {"1", false, start, false, "", error("unit is missing")},
       {"abc ns", false, start, false, " ns", error("value is missing")},
       {"3 hr", false, start, false, "", error("time value is out of range")},
-      {"inf sec", false, start, false, "", error("time value is out of range")},
+      {"1e300 sec", false, start, false, "", error("time value is out of range")},
+      {"inf sec", false, start, false, " sec", error("value is missing")},
+      {"0x10 ns", false, start, false, " ns", error("value is missing")},
       {"", false, start, false, "", error(kEmpty)},
       {nullptr, false, start, false, nullptr, error("TEXTIO read: empty line is read")},
   };
@@ -479,8 +488,8 @@ TEST_F(Textio, Write) {
          p.Write2(nullptr, l, bitVector.data(), MKConstr(3, 0, -1), RIGHT, 0);
        },
        "0110"},
-      {"boolean", nullptr, [](Std_textio& p, VelkAccessVar& l) { p.Write3(nullptr, l, 1, RIGHT, 6); }, "  true"},
-      {"boolean left", "", [](Std_textio& p, VelkAccessVar& l) { p.Write3(nullptr, l, 0, LEFT, 7); }, "false  "},
+      {"boolean", nullptr, [](Std_textio& p, VelkAccessVar& l) { p.Write3(nullptr, l, 1, RIGHT, 6); }, "  TRUE"},
+      {"boolean left", "", [](Std_textio& p, VelkAccessVar& l) { p.Write3(nullptr, l, 0, LEFT, 7); }, "FALSE  "},
       {"character", "a", [](Std_textio& p, VelkAccessVar& l) { p.Write4(nullptr, l, 'z', RIGHT, 2); }, "a z"},
       {"NUL character", nullptr, [](Std_textio& p, VelkAccessVar& l) { p.Write4(nullptr, l, '\0', RIGHT, 3); },
        std::string("  \0", 3)},

@@ -299,16 +299,50 @@ TEST(VitalPrimitivesSched, ExclusiveOrOverArraysAtLengthsZeroOneTwoFive) {
   }
 }
 
-// The schedule multiplexer for n >= 3 select bits, from its definition: the leftmost buffered select
-// with the lower half of Data, the NOT of the leftmost inverted select with the upper half.
+TEST(VitalPrimitivesSched, AnElementMissingFromAnArrayIsReportedByItsIndexInThatArray) {
+  // The index accessed, against the bounds of the array it is missing from; the element reads as
+  // a record of 0 fs and nothing outside the array is touched.
+  P& p = pkg();
+  AtTime now(12 * n);
+  Random random;
+  struct Case {
+    const char* name;
+    char* (P::*form)(const char*, const VelkConstraints*, const char*, const VelkConstraints*);
+    Arr b, i;
+    std::string report;
+  };
+  const std::string three = scheds(random.many(3)), two = scheds(random.many(2));
+  const Case cases[] = {
+      {"XOR, DataI (1 to 2)", &P::F1eF, Arr(three, 1, 3, Velk::To), Arr(two, 1, 2, Velk::To),
+       "Index 3 is out of range (1 to 2)"},
+      {"XNOR, DataI (1 to 2)", &P::F1fN, Arr(three, 1, 3, Velk::To), Arr(two, 1, 2, Velk::To),
+       "Index 3 is out of range (1 to 2)"},
+      {"XOR, DataI (5 downto 4)", &P::F1eF, Arr(three, 1, 3, Velk::To), Arr(two, 5, 4, Velk::Downto),
+       "Index 3 is out of range (5 downto 4)"},
+  };
+  for (const Case& c : cases) {
+    Messages messages;
+    (p.*c.form)(c.b.p(), c.b.b(), c.i.p(), c.i.b());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{c.report}) << c.name;
+  }
+  // VInterMux with two select bits reads four data elements; Data (0 to 2) has three.
+  Messages messages;
+  const Arr data(three, 0, 2, Velk::To), sb(two, 1, 0, Velk::Downto);
+  p.F1jp(data.p(), data.b(), sb.p(), sb.b(), sb.p(), sb.b());
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Index 3 is out of range (0 to 2)"});
+}
+
+// The schedule multiplexer for n >= 3 select bits, from its definition: as in VitalMUX4 and
+// VitalMUX8, the leftmost buffered select with the upper half of Data, the NOT of the leftmost
+// inverted select with the lower half.
 std::string muxOf(P& p, const std::string& data, const std::string& sb, const std::string& si) {
   const size_t bits = sb.size() / 40;
   if (bits == 3) return std::string(p.F1in(data.data(), sb.data(), si.data()), 40);
   const size_t half = data.size() / 2;
   const std::string lower = muxOf(p, data.substr(half), sb.substr(40), si.substr(40));
   const std::string upper = muxOf(p, data.substr(0, half), sb.substr(40), si.substr(40));
-  const std::string a(p.F15w(sb.data(), lower.data()), 40);
-  const std::string b(p.F15w(p.F152(si.data()), upper.data()), 40);
+  const std::string a(p.F15w(sb.data(), upper.data()), 40);
+  const std::string b(p.F15w(p.F152(si.data()), lower.data()), 40);
   return std::string(p.F16j(a.data(), b.data()), 40);
 }
 
@@ -356,6 +390,35 @@ TEST(VitalPrimitivesSched, MultiplexersAtEveryWidth) {
   EXPECT_TRUE(messages.all.empty());
 }
 
+TEST(VitalPrimitivesSched, MultiplexerTakesItsTimesFromTheSelectedData) {
+  // Every select bit settled at one level (its buffered and inverted schedules after an initial
+  // edge with zero delay); the upper half of Data rises at 1 ns, the lower half at 7 ns. All '1'
+  // selects the leftmost element (upper half), all '0' the rightmost (lower half), at every width.
+  P& p = pkg();
+  AtTime now(0);
+  const S high{High, 0, 0, 0, 0};  // BufPath and InvPath of 'R', 0 fs: towards '1' now
+  const S low{0, High, 0, 0, 0};   // BufPath and InvPath of 'F', 0 fs: towards '0' now
+  Messages messages;
+  for (int bits = 1; bits <= 5; ++bits) {
+    const int count = 1 << bits;
+    std::string data;
+    for (int k = 0; k < count; ++k) {
+      const long long t = (k < count / 2 ? 1 : 7) * n;
+      data += S{High, t, t, 0, t}.bytes();
+    }
+    for (const bool one : {true, false}) {
+      std::string sb;
+      for (int k = 0; k < bits; ++k) sb += (one ? high : low).bytes();
+      const Arr D(data, count, 1, Velk::Downto), SB(sb, bits, 1, Velk::Downto);
+      const long long expected = (one ? 1 : 7) * n;
+      SCOPED_TRACE(std::to_string(bits) + (one ? " bits at '1'" : " bits at '0'"));
+      EXPECT_EQ(sched(p.F1jp(D.p(), D.b(), SB.p(), SB.b(), SB.p(), SB.b())).inp1, expected);
+      EXPECT_EQ(sched(p.F1mI(D.p(), D.b(), SB.p(), SB.b(), SB.p(), SB.b())).inp1, expected);
+    }
+  }
+  EXPECT_TRUE(messages.all.empty());
+}
+
 // Decoder element of code c (2 ** n - 1 first): Enable AND-ed with DataB(j) or NOT DataI(j).
 std::vector<S> decoderOf(P& p, const std::string& b, const std::string& i, const std::string& enable) {
   const int bits = static_cast<int>(b.size() / 40);
@@ -398,6 +461,14 @@ TEST(VitalPrimitivesSched, DecodersAtLengthsZeroOneTwoFive) {
     }
     ASSERT_EQ(r.length(), 1 << bits);
     EXPECT_EQ(schedsAt(out, 1 << bits), decoderOf(p, b, i, enable)) << bits;
+  }
+  // DataI longer than DataB: its leftmost DataB'LENGTH elements are used.
+  for (int bits : {1, 2, 3, 5}) {
+    const std::string b = scheds(random.many(bits)), i = scheds(random.many(bits + 2));
+    const Arr B(b, bits - 1, 0, Velk::Downto), I(i, 0, bits + 1, Velk::To);
+    const char* out = p.F1ua(&r, B.p(), B.b(), I.p(), I.b(), enable.data());
+    ASSERT_EQ(r.length(), 1 << bits) << bits;
+    EXPECT_EQ(schedsAt(out, 1 << bits), decoderOf(p, b, i.substr(0, b.size()), enable)) << bits;
   }
   EXPECT_TRUE(messages.all.empty());
   // DataI shorter than DataB: reported, nothing read past DataI, defschedarray2.

@@ -135,6 +135,27 @@ TEST(VitalProcMux, VectorSelection) {
   }
 }
 
+TEST(VitalProcMux, WideSelectTakesTheDelayOfTheSelectedData) {
+  // VitalMUX over 16 data elements and a 4-bit select held at 1111: q shows data(15), whose delay
+  // is 1 ns; every other element moves with it after 7 ns. q follows after 1 ns each time.
+  Rig r;
+  Velk__s1 &data = r.vector("data", std::string(16, '1')), &dsel = r.vector("dsel", "1111"), &q = r.scalar("q");
+  Owner<P::FfQ>& o = r.own<P::FfQ>(q, {&data, &dsel});
+  std::string dataDelays = d01(1 * n, 1 * n);
+  for (int k = 1; k < 16; ++k) dataDelays += d01(7 * n, 7 * n);
+  std::string dselDelays;
+  for (int k = 0; k < 4; ++k) dselDelays += kZero01;
+  o.obj.set(&o, &q, 0, 0, &o.driver, &data, 0, 0, r.bounds(15, 0, Velk::Downto), &dsel, 0, 0,
+            r.bounds(3, 0, Velk::Downto), r.keep(dataDelays), r.bounds(0, 15, Velk::To), r.keep(dselDelays),
+            r.bounds(0, 3, Velk::To), r.keep(kMap));
+  r.drive(data, {{20 * n, std::string(16, '0')}, {40 * n, std::string(16, '1')}});
+  r.watch(q);
+  r.run(60 * n);
+  EXPECT_EQ(r.trace(q), (Trace{{1 * n, "1"}, {21 * n, "0"}, {41 * n, "1"}}));
+  EXPECT_EQ(o.obj.resumeState, 2);
+  EXPECT_TRUE(r.messages.all.empty());
+}
+
 TEST(VitalProcMux, ShortSelectDelayArrayIsReported) {
   // MUX4 with one select delay for two select elements: the missing one counts as 0 fs.
   const auto [values, messages] =

@@ -120,6 +120,19 @@ TEST(VitalSetupHoldCheck, ScalarCases) {
        {{10 * n, sl('X')}}, {violationText(" SETUP ", "High", "D", "", 3 * n, 2 * n, 10 * n)}},
       {"'Z' at the first call counts as a change", with(setup3, [](Limits& l) { l.testInitial = 'Z'; }), {},
        {{2 * n, sl('1')}}, {{2 * n, sl('X')}}, {violationText(" SETUP ", "  X ", "D", "CLK", 3 * n, 2 * n, 2 * n)}},
+      // A negative setup of -2 ns with a hold of 5 ns: D must hold still from 2 ns to 5 ns after the
+      // edge. The check sees the clock delayed by 2 ns (RefDelay), its edge at 12 ns for one at 10 ns.
+      {"negative setup: a change 1 ns after the edge is no violation",
+       with(hold2, [](Limits& l) { l.setupHigh = l.setupLow = -2 * n, l.holdHigh = l.holdLow = 5 * n, l.refDelay = 2 * n; }),
+       {{11 * n, sl('1')}}, {{12 * n, sl('1')}}, {}, {}},
+      {"negative setup: a change inside the window is a hold violation, times corrected by the delay",
+       with(hold2, [](Limits& l) { l.setupHigh = l.setupLow = -2 * n, l.holdHigh = l.holdLow = 5 * n, l.refDelay = 2 * n; }),
+       {{14 * n, sl('1')}}, {{12 * n, sl('1')}}, {{14 * n, sl('X')}},
+       {violationText(" HOLD ", " Low", "D", "CLK", 7 * n, 4 * n, 14 * n)}},
+      {"negative hold, a change at the edge: no exemption (the hold is not 0), reported against the hold",
+       with(setup3, [](Limits& l) { l.holdHigh = l.holdLow = -1 * n; }),
+       {{10 * n, sl('1')}}, clk10, {{10 * n, sl('X')}},
+       {violationText(" HOLD ", " Low", "D", "CLK", -1 * n, 0, 10 * n)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

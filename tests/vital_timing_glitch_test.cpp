@@ -17,6 +17,10 @@ struct Call {
   long long delay;
   char mode;
   bool xOn = false, negPreempt = false, msgOn = false;
+  // Before the call, the same driver schedules 'Z' for the next delta: an inertial assignment whose
+  // rejection limit reaches back to NOW removes it, one with a shorter limit (or a transport one)
+  // lets it through.
+  bool probe = false;
 };
 
 struct Outcome {
@@ -36,6 +40,10 @@ Outcome runGlitch(const std::vector<Call>& calls, Glitch start = kFresh) {
   std::vector<std::pair<long long, std::function<void(Proc&)>>> steps;
   for (const Call& c : calls)
     steps.emplace_back(c.at, [&, c, driver](Proc& self) {
+      if (c.probe) {
+        (*driver)->value()[0] = sl('Z');
+        (*driver)->__f24(0, 1, 0);
+      }
       pkg().FnX(&self, &out, 0, 0, *driver, record, name.p(), name.b(), sl(c.value), c.delay, c.mode, c.xOn,
                 c.negPreempt, c.msgOn, 2);
     });
@@ -153,6 +161,40 @@ TEST(VitalGlitch, EveryModeAndCase) {
     EXPECT_EQ(o.events, c.events);
     EXPECT_EQ(o.messages, c.messages);
     EXPECT_EQ(o.record, c.record);
+  }
+}
+
+TEST(VitalGlitch, EveryInertialAssignmentRejectsOverItsWholeDelay) {
+  // The pulse-rejection limit handed to the driver with each inertial assignment is the delay of
+  // that assignment, so the window reaches back to NOW and takes the probe scheduled just before.
+  const long long n = ns;
+  const Call first{0, '1', 10 * n, OnEvent};
+  struct Case {
+    const char* name;
+    std::vector<Call> calls;
+    Events events;
+  };
+  const std::vector<Case> cases = {
+      {"transport: no rejection, the probe comes through",
+       {{0, '1', 10 * n, Transport, false, false, false, true}},
+       {{0, sl('Z')}, {10 * n, sl('1')}}},
+      {"inertial mode", {{0, '1', 10 * n, Inertial, false, false, false, true}}, {{10 * n, sl('1')}}},
+      {"nothing pending", {{0, '1', 10 * n, OnEvent, false, false, false, true}}, {{10 * n, sl('1')}}},
+      {"a glitch without X: the new value over its delay",
+       {first, {5 * n, '0', 10 * n, OnEvent, false, false, false, true}},
+       {{15 * n, sl('0')}}},
+      {"a glitch with X: the X over the time to the glitch",
+       {first, {5 * n, '0', 10 * n, OnEvent, true, false, false, true}},
+       {{10 * n, sl('X')}, {15 * n, sl('0')}}},
+      {"the same value pending: over the shortened delay",
+       {first, {5 * n, '1', 10 * n, OnEvent, false, false, false, true}},
+       {{10 * n, sl('1')}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = runGlitch(c.calls);
+    EXPECT_EQ(o.events, c.events);
+    EXPECT_TRUE(o.messages.empty());
   }
 }
 
@@ -290,6 +332,57 @@ TEST(VitalPathDelay, EarlyReturnsAndScheduling) {
       EXPECT_EQ(Glitch::load(record), c.after);
       EXPECT_TRUE(bench.messages.empty());
     }
+  }
+}
+
+TEST(VitalPathDelay, OnThePlainPathArray) {
+  // VitalPathDelay: one TIME per path for every transition, the default when no path applies, and
+  // no RejectFastPath, so a pending value repeated is scheduled again. Called at 10 ns.
+  const long long n = ns;
+  struct Case {
+    const char* name;
+    Glitch before;
+    long long changed, delay;  // the path's InputChangeTime (time since the input changed) and delay
+    bool condition, ignoreDefault;
+    Events events;
+    Glitch after;
+  };
+  const std::vector<Case> cases = {
+      {"the enabled path's delay", kFresh, 0, 4 * n, true, false, {{14 * n, sl('1')}}, {14 * n, Left, sl('1'), sl('1')}},
+      {"the path's delay less the time since its input changed", kFresh, 1 * n, 4 * n, true, false,
+       {{13 * n, sl('1')}}, {13 * n, Left, sl('1'), sl('1')}},
+      {"no path enabled: the default", kFresh, 0, 4 * n, false, false, {{19 * n, sl('1')}},
+       {19 * n, Left, sl('1'), sl('1')}},
+      {"an input change older than the delay: the default", kFresh, 5 * n, 4 * n, true, true, {{19 * n, sl('1')}},
+       {19 * n, Left, sl('1'), sl('1')}},
+      {"pending value repeated: scheduled again", {20 * n, Left, sl('1'), sl('1')}, 0, 4 * n, true, false,
+       {{14 * n, sl('1')}}, {14 * n, Left, sl('1'), sl('1')}},
+      {"matured value repeated: nothing", {5 * n, 5 * n, sl('1'), sl('1')}, 0, 4 * n, true, false, {},
+       {5 * n, 5 * n, sl('1'), sl('1')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench bench;
+    Velk__s1& out = bench.signal("o", sl('U'));
+    char record[24];
+    c.before.store(record);
+    const Str name("O");
+    std::vector<char> path(Ieee_vital_timing::Path::Size, 0);
+    setTimeAt(path.data() + Ieee_vital_timing::Path::InputChangeTime, c.changed);
+    setTimeAt(path.data() + Ieee_vital_timing::Path::PathDelay, c.delay);
+    path[Ieee_vital_timing::Path::Condition] = c.condition;
+    const VelkConstraints one(0, 0, Velk::To);
+    auto driver = std::make_shared<Velk__s2*>(nullptr);
+    Proc& p = bench.script({{10 * ns, [&](Proc& self) {
+                               pkg().F8f(&self, &out, 0, 0, *driver, record, name.p(), name.b(), sl('1'), path.data(),
+                                         &one, 9 * n, Transport, 1, 1, 1, 0, c.ignoreDefault);
+                             }}});
+    *driver = &bench.driver(p, out);
+    Events& events = bench.watch(out);
+    bench.run(50 * ns);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(Glitch::load(record), c.after);
+    EXPECT_TRUE(bench.messages.empty());
   }
 }
 

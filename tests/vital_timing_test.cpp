@@ -197,13 +197,20 @@ TEST(VitalTimingMessages, VitalErrorReportsRoutineTextAndInfoWithTheErrorsSeveri
   EXPECT_EQ(bench.messages[3].severity, 1);
 }
 
-TEST(VitalTimingMessages, VitalErrorWithAnIdOutsideTheSeverityTableReportsOnlyTheIndex) {
+TEST(VitalTimingMessages, VitalErrorWithAnIdOutsideTheSeverityTableReportsTheIndexAndItsMessageAtError) {
+  // The severity table is not read past its end: the index is reported, then the message with the
+  // unknown-error text at ERROR, in all three forms.
   Ieee_vital_timing& p = pkg();
   Bench bench;
-  const Str routine("R");
-  for (int id : {4, -1, 100}) p.Fa2(nullptr, routine.p(), routine.b(), static_cast<char>(id));
-  ASSERT_EQ(bench.messages.size(), 3u);
-  for (const VelkMessage& m : bench.messages) EXPECT_EQ(m.text.find("Unknown error message."), std::string::npos);
+  const Str routine("R"), info("O");
+  p.Fa2(nullptr, routine.p(), routine.b(), 4);
+  p.Fap(nullptr, routine.p(), routine.b(), -1, info.p(), info.b());
+  p.FaI(nullptr, routine.p(), routine.b(), 100, 'c');
+  EXPECT_EQ(bench.texts(), (std::vector<std::string>{
+                               "Index 4 is out of range (0 to 3)", "R: Unknown error message.",
+                               "Index -1 is out of range (0 to 3)", "R: Unknown error message.O",
+                               "Index 100 is out of range (0 to 3)", "R: Unknown error message.c"}));
+  for (const VelkMessage& m : bench.messages) EXPECT_EQ(m.severity, 2) << m.text;
 }
 
 // ---- Delay values ----

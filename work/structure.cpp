@@ -47,16 +47,17 @@ constexpr long long kRocWidth = 100000000;  // 100 ns
 
 // The value pointers of one instantiation, read in the cell's declaration order: a scalar generic
 // takes one slot, an array generic two (bytes, then bounds). Generics beyond the count given are
-// omitted; values beyond the cell's generics are counted and reported, never read.
+// omitted; values beyond the cell's generics are counted and reported, never read. Without a value
+// list every generic is omitted, and a count above the cell's generics is still reported.
 class GenericValues {
  public:
-  GenericValues(int count, const char* const* values) : remaining_(values ? count : 0), values_(values) {}
+  GenericValues(int count, const char* const* values) : remaining_(count), values_(values) {}
 
   // The next scalar generic's value pointer, or byDefault when it is omitted or null.
   const char* scalar(const char* byDefault) {
     if (remaining_ <= 0) return byDefault;
     --remaining_;
-    const char* v = values_[next_++];
+    const char* v = values_ ? values_[next_++] : nullptr;
     return v ? v : byDefault;
   }
   // The next array generic: a null value takes the default value and the default bounds together.
@@ -66,8 +67,10 @@ class GenericValues {
     bounds = nullptr;
     if (remaining_ > 0) {
       --remaining_;
-      value = values_[next_++];
-      bounds = reinterpret_cast<const VelkConstraints*>(values_[next_++]);
+      if (values_) {
+        value = values_[next_++];
+        bounds = reinterpret_cast<const VelkConstraints*>(values_[next_++]);
+      }
     }
     if (!value) {
       value = defaultValue;

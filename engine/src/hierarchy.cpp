@@ -126,7 +126,12 @@ VelkConfigDecl::~VelkConfigDecl() = default;
 
 Velk__s6* VelkConfigDecl::instantiateList(Velk__s6* parent, const char* label, const char* entityName,
                                           VelkFactoryFn factory, int count, const char* const* values, int given) {
-  (void)given;
+  if (count > given) {
+    elaborationError("instance " + std::string(label ? label : "?") + " of " + (entityName ? entityName : "?") +
+                     ": generic count " + std::to_string(count) + " but " + std::to_string(given) +
+                     " values given; the count is cut down to " + std::to_string(given));
+    count = given;
+  }
   if (!factory) {
     throw VelkError(VelkString((std::string("no factory for instance ") + (label ? label : "?") + " of " +
                                 (entityName ? entityName : "?"))
@@ -144,6 +149,12 @@ Velk__s6* VelkConfigDecl::instantiateList(Velk__s6* parent, const char* label, c
 
 void VelkConfigDecl::connectList(Velk__s6* parent, Velk__s6* child, VelkPortMapFn portMap, int count,
                                  const std::vector<VelkPortAssoc>& pairs) {
+  if (count > static_cast<int>(pairs.size())) {
+    elaborationError("port map of instance " + (child ? child->path() : std::string("?")) + ": association count " +
+                     std::to_string(count) + " but " + std::to_string(pairs.size()) +
+                     " pairs given; the count is cut down to " + std::to_string(pairs.size()));
+    count = static_cast<int>(pairs.size());
+  }
   if (portMap) portMap(parent, child, count, pairs.data());
 }
 

@@ -4,8 +4,9 @@
 // compute the effective value of every touched net (resolving where the type says so) -> record
 // events ('EVENT, 'LAST_VALUE, 'LAST_EVENT) and wake the processes whose armed waits they hit ->
 // run those processes. The timed queue holds at most one live entry per driver element (its
-// earliest pending transaction); stale entries are skipped by generation number. Storage is reused
-// from cycle to cycle, so a steady-state run allocates nothing.
+// earliest pending transaction); stale entries are skipped by generation number, and dropped from a
+// slot once they outnumber its live ones. Storage is reused from cycle to cycle, so a steady-state
+// run allocates nothing.
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -29,6 +30,7 @@ struct TimeSlot {
   long long time = 0;
   std::vector<SlotEntry> entries;
   size_t firstLive = 0;  // entries before it are known to be superseded
+  size_t live = 0;       // entries not superseded
 };
 
 class TimedQueue {
@@ -36,10 +38,26 @@ class TimedQueue {
   bool empty() const { return slots_.empty(); }
   TimeSlot* front() const { return slots_.back(); }
 
-  void push(long long t, DriverElement* e, uint32_t generation) {
+  TimeSlot* push(long long t, DriverElement* e, uint32_t generation) {
     TimeSlot* s = last_;
     if (!s || s->time != t) s = slotAt(t);
     s->entries.push_back(SlotEntry{e, generation});
+    s->live++;
+    return s;
+  }
+  // The element's entry in slot s was superseded. A slot whose time lies far ahead (TIME'HIGH, say)
+  // may never be reached: once its superseded entries outnumber the live ones, they are dropped.
+  static void supersede(TimeSlot* s) {
+    if (s->live > 0) s->live--;
+    if (s->entries.size() - s->firstLive < 2 * s->live + 16) return;
+    size_t kept = 0;
+    for (size_t k = s->firstLive; k < s->entries.size(); ++k) {
+      const SlotEntry& entry = s->entries[k];
+      if (entry.generation == entry.element->generation) s->entries[kept++] = entry;
+    }
+    s->entries.resize(kept);
+    s->firstLive = 0;
+    s->live = kept;
   }
   // Takes the earliest slot out of the queue; the caller hands it back with recycle().
   TimeSlot* popFront() {
@@ -51,10 +69,18 @@ class TimedQueue {
   void recycle(TimeSlot* s) {
     s->entries.clear();
     s->firstLive = 0;
+    s->live = 0;
     spare_.push_back(s);
   }
   void clear() {
     while (!slots_.empty()) recycle(popFront());
+  }
+  // The bytes the queue holds (slots in use and spare, with their entry lists).
+  size_t storageBytes() const {
+    size_t bytes = (slots_.capacity() + spare_.capacity()) * sizeof(TimeSlot*);
+    for (const TimeSlot* s : slots_) bytes += sizeof(TimeSlot) + s->entries.capacity() * sizeof(SlotEntry);
+    for (const TimeSlot* s : spare_) bytes += sizeof(TimeSlot) + s->entries.capacity() * sizeof(SlotEntry);
+    return bytes;
   }
 
  private:
@@ -90,8 +116,12 @@ struct SimState {
   bool initialized = false;
   bool elaborationDone = false;
   long long& now() { return globalKernel->now_; }
-  uint64_t delta = 0;
+  uint64_t delta = 0;  // of the last cycle at NOW; 0 for the first (at 0 fs: the initialisation)
+  bool cycleAtNow = false;  // a cycle has run at NOW (false once a run moved NOW on without one)
   uint64_t cycle = 0;  // number of the current cycle; 0 during initialisation
+  size_t initNext = 0;      // the next process of the initialisation to run
+  bool initialValuesSet = false;
+  bool cycleInterrupted = false;  // a model error left processes of the current cycle to run
   uint64_t deltaLimit = 10000;
   bool stopRequested = false;
   bool severityStop = false;
@@ -223,10 +253,11 @@ inline void storeElement(char* p, uint64_t v, int size) {
 }
 
 inline void pushQueue(SimState& s, DriverElement& e) {
+  if (e.queued) TimedQueue::supersede(e.queuedSlot);
   e.generation++;
   e.queued = true;
   e.queuedTime = e.first().time;
-  s.queue.push(e.queuedTime, &e, e.generation);
+  e.queuedSlot = s.queue.push(e.queuedTime, &e, e.generation);
 }
 
 // After the element's waveform changed: make sure a queue entry fires no later than its first
@@ -237,6 +268,12 @@ inline void requeue(SimState& s, DriverElement& e) {
   pushQueue(s, e);
 }
 void requeue(DriverElement& e) { requeue(sim(), e); }
+
+// Drops the applied transactions before head (no allocation: the vector keeps its capacity).
+[[gnu::noinline]] void dropApplied(DriverElement& e) {
+  e.pending.erase(e.pending.begin(), e.pending.begin() + e.head);
+  e.head = 0;
+}
 
 inline void markDirty(SimState& s, NetImpl* net) {
   if (!net->dirty) {
@@ -365,8 +402,9 @@ void runWoken() {
       runProcess(p);
     }
   } catch (...) {
-    // Keep the processes that did not run for a later run command.
+    // Keep the processes that did not run: the next run finishes this cycle with them.
     s.runList.erase(s.runList.begin(), s.runList.begin() + static_cast<long>(i + 1));
+    s.cycleInterrupted = !s.runList.empty();
     throw;
   }
   s.runList.clear();
@@ -389,6 +427,8 @@ void updatePhase(SimState& s) {
         if (e.head == e.pending.size()) {
           e.pending.clear();
           e.head = 0;
+        } else if (e.head >= 8 && e.head >= e.pendingCount()) {
+          dropApplied(e);
         }
         s.stats.transactions++;
         if (NetImpl* net = e.owner->net) {
@@ -494,6 +534,13 @@ void velk::internal::stopForSeverity() {
   sim().severityStop = true;
 }
 bool velk::internal::severityStopHappened() { return sim().severityStop; }
+size_t velk::internal::schedulingStorageBytes() {
+  SimState& s = sim();
+  size_t bytes = s.queue.storageBytes();
+  for (const DriverState* d : s.driverStates)
+    for (const DriverElement& e : d->elements) bytes += e.pending.capacity() * sizeof(Transaction);
+  return bytes;
+}
 void velk::internal::resetStopFlags() {
   sim().severityStop = false;
   sim().stopRequested = false;
@@ -780,9 +827,14 @@ void Velk__s2::__f17(long long delay, long long rejectLimit) {
   const long long windowStart = VelkTime::sub(lastTime_, rejectLimit);
   for (int i = 0; i < lastCount_; ++i) {
     DriverElement& e = st->elements[static_cast<size_t>(lastElement_ + i)];
-    // The new transaction is the last one. Walking back from it inside the rejection window, keep the
-    // run of transactions with its value directly before it; delete the rest of the window.
-    size_t last = e.pending.size() - 1;
+    // The transaction that __f24 scheduled: the last one at its time (later waveform elements may
+    // follow it). Nothing to do once it has been applied.
+    size_t last = e.pending.size();
+    while (last > e.head && e.pending[last - 1].time > lastTime_) --last;
+    if (last == e.head || e.pending[last - 1].time != lastTime_) continue;
+    --last;
+    // Walking back from it inside the rejection window, keep the run of transactions with its value
+    // directly before it; delete the rest of the window.
     uint64_t v = e.pending[last].value;
     size_t keepFrom = last;  // first index of the kept run
     while (keepFrom > e.head && e.pending[keepFrom - 1].time >= windowStart && e.pending[keepFrom - 1].value == v) --keepFrom;
@@ -931,32 +983,41 @@ void VelkSimulation::initialize() {
   SimState& s = sim();
   if (s.initialized) return;
   endElaboration();
-  s.initialized = true;
-  // Initial effective values from the drivers' initial values: no events.
-  for (NetImpl* net : s.nets) {
-    if (!net->drivers.empty()) updateNet(net, false);
-    net->dirty = false;
-  }
-  s.dirtyNets.clear();
-  s.cycle = 0;
-  s.delta = 0;
-  s.inCycle = true;
-  for (size_t i = 0; i < s.processes.size(); ++i) {
-    Velk__s7* p = s.processes[i];
-    try {
-      runProcess(p);
-    } catch (...) {
-      s.inCycle = false;
-      throw;
+  if (!s.initialValuesSet) {
+    s.initialValuesSet = true;
+    // Initial effective values from the drivers' initial values: no events.
+    for (NetImpl* net : s.nets) {
+      if (!net->drivers.empty()) updateNet(net, false);
+      net->dirty = false;
     }
+    s.dirtyNets.clear();
+    s.cycle = 0;
+    s.delta = 0;
+    s.cycleAtNow = true;
   }
-  s.inCycle = false;
+  // Every process once, in registration order. A model error stops the phase; the next call goes on
+  // with the process after the one that raised it.
+  s.inCycle = true;
+  struct PhaseGuard {
+    ~PhaseGuard() { sim().inCycle = false; }
+  } guard;
+  while (s.initNext < s.processes.size()) runProcess(s.processes[s.initNext++]);
+  s.initialized = true;
 }
 
 namespace {
 
 // Set by requestStopFromSignal(), polled once per cycle.
 volatile std::sig_atomic_t signalStopRequested = 0;
+
+// A bounded run that ends with no cycle at its end time moves NOW there; the first cycle at the new
+// time (a force, say) is that time's delta 0.
+void moveNowTo(SimState& s, long long endTime) {
+  if (endTime <= s.now()) return;
+  s.now() = endTime;
+  s.delta = 0;
+  s.cycleAtNow = false;
+}
 
 VelkStopReason runLoop(long long endTime, bool bounded) {
   SimState& s = sim();
@@ -969,18 +1030,30 @@ VelkStopReason runLoop(long long endTime, bool bounded) {
       signalStopRequested = 0;
       return VelkStopReason::Stopped;
     }
-    long long next = !s.runList.empty() || !s.forcedPending.empty() ? s.now() : peekNextTime();
+    if (s.cycleInterrupted) {
+      // A model error ended the last run inside a cycle: run the rest of that cycle's processes, in
+      // the same cycle (their 'EVENT still reads the events that woke them).
+      s.cycleInterrupted = false;
+      s.inCycle = true;
+      struct CycleGuard {
+        ~CycleGuard() { sim().inCycle = false; }
+      } guard;
+      runWoken();
+      continue;
+    }
+    long long next = !s.forcedPending.empty() ? s.now() : peekNextTime();
     if (next < 0) {
-      if (bounded && endTime > s.now()) s.now() = endTime;
+      if (bounded) moveNowTo(s, endTime);
       return bounded ? VelkStopReason::TimeReached : VelkStopReason::Quiet;
     }
     if (bounded && next > endTime) {
-      if (endTime > s.now()) s.now() = endTime;
+      moveNowTo(s, endTime);
       return VelkStopReason::TimeReached;
     }
-    if (next > s.now()) {
-      s.now() = next;
+    if (next > s.now() || !s.cycleAtNow) {
+      s.now() = std::max(next, s.now());
       s.delta = 0;
+      s.cycleAtNow = true;
     } else {
       s.delta++;
       s.stats.deltaCycles++;
@@ -998,7 +1071,7 @@ VelkStopReason runLoop(long long endTime, bool bounded) {
     struct CycleGuard {
       ~CycleGuard() { sim().inCycle = false; }
     } guard;
-    if (s.runList.empty()) updatePhase(s);  // otherwise a previous run stopped inside this cycle
+    updatePhase(s);
     runWoken();
   }
 }
@@ -1021,7 +1094,7 @@ uint64_t VelkSimulation::delta() { return sim().delta; }
 
 long long VelkSimulation::nextEventTime() {
   SimState& s = sim();
-  if (!s.runList.empty() || !s.forcedPending.empty()) return s.now();
+  if (s.cycleInterrupted || !s.forcedPending.empty()) return s.now();
   return peekNextTime();
 }
 
@@ -1071,7 +1144,11 @@ void VelkSimulation::resetForTests() {
   for (Velk__s7* p : s.runList) static_cast<ProcessState*>(p->state_)->queued = false;
   for (NetImpl* n : s.nets) n->alive = false;
   for (DriverState* d : s.driverStates) {
-    for (DriverElement& e : d->elements) e.generation++;
+    for (DriverElement& e : d->elements) {
+      e.generation++;
+      e.queued = false;  // the queue is emptied below
+      e.queuedSlot = nullptr;
+    }
   }
   s.processes.clear();
   s.runList.clear();
@@ -1084,6 +1161,10 @@ void VelkSimulation::resetForTests() {
   s.queue.clear();
   s.driverStates.clear();
   s.initialized = false;
+  s.initialValuesSet = false;
+  s.initNext = 0;
+  s.cycleInterrupted = false;
+  s.cycleAtNow = false;
   s.elaborationDone = false;
   s.stopRequested = false;
   s.severityStop = false;

@@ -17,14 +17,18 @@ struct Transaction {
 };
 
 struct DriverState;
+struct TimeSlot;
 
 // One scalar element of a driver: its driving value and its projected waveform.
 struct DriverElement {
   uint64_t current = 0;
-  std::vector<Transaction> pending;  // sorted by time, from index head on
+  // Sorted by time, from index head on; the applied ones before head are dropped once they are 8 or
+  // more and as many as the pending ones, so the vector holds at most max(2 x pending, pending + 8).
+  std::vector<Transaction> pending;
   uint32_t head = 0;
   uint32_t generation = 0;  // matches the live queue entry
   long long queuedTime = 0;
+  TimeSlot* queuedSlot = nullptr;  // the slot of the live queue entry (while queued)
   bool queued = false;
   DriverState* owner = nullptr;
   int index = 0;

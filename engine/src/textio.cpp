@@ -278,13 +278,41 @@ bool VelkUtils::getInt(const char* token, int& out) {
   return true;
 }
 
+namespace {
+
+// A whole decimal number: an optional sign, digits with an optional fraction (".5" and "5." as
+// well) and an optional exponent of at least one digit. No blanks, no hexadecimal form, no
+// infinity or NaN.
+bool isDecimalNumber(const char* p) {
+  auto digits = [&p] {
+    const char* start = p;
+    while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+    return p != start;
+  };
+  if (*p == '+' || *p == '-') ++p;
+  const bool whole = digits();
+  bool fraction = false;
+  if (*p == '.') {
+    ++p;
+    fraction = digits();
+  }
+  if (!whole && !fraction) return false;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!digits()) return false;
+  }
+  return *p == '\0';
+}
+
+}  // namespace
+
 bool VelkUtils::getReal(const char* token, double& out) {
-  if (!token || *token == '\0' || isBlank(*token)) return false;
+  if (!token || !isDecimalNumber(token)) return false;
   char* end = nullptr;
-  errno = 0;
   double v = std::strtod(token, &end);
   if (end == token || *end != '\0') return false;
-  if (errno == ERANGE && std::isinf(v)) return false;  // beyond the range of REAL
+  if (!std::isfinite(v)) return false;  // beyond the range of REAL
   out = v;
   return true;
 }

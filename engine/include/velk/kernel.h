@@ -180,14 +180,18 @@ class VelkConfigDecl {
 
   // Calls factory(parent, label, count, values), links the child under parent, runs its
   // archImplement(this) once and returns it. The values (any pointers, null for an omitted generic)
-  // are passed on as a list of untyped value pointers, as many as given.
+  // are passed on as a list of untyped value pointers. A generic takes one or two of them (an array
+  // generic: value and bounds), so the list holds twice as many slots as values given plus one, the
+  // slots after the values null: a factory reading its count of generics never reads past it. A
+  // count above the number of values given is reported and cut down to it.
   template <class... Values>
   Velk__s6* instantiate(Velk__s6* parent, const char* label, const char* entityName, VelkFactoryFn factory,
                         int count, Values... values) {
-    const char* list[sizeof...(Values) + 1] = {asValuePointer(values)..., nullptr};
+    const char* list[2 * sizeof...(Values) + 1] = {asValuePointer(values)...};
     return instantiateList(parent, label, entityName, factory, count, list, static_cast<int>(sizeof...(Values)));
   }
-  // Calls portMap(parent, child, count, pairs) with the (formal name, signal) pairs given.
+  // Calls portMap(parent, child, count, pairs) with the (formal name, signal) pairs given; a count
+  // above the number of pairs is reported and cut down to it.
   template <class... Pairs>
   void connectSig(Velk__s6* parent, Velk__s6* child, VelkPortMapFn portMap, int count, Pairs... pairs) {
     static_assert(sizeof...(Pairs) % 2 == 0, "formal name and signal pairs expected");
@@ -198,6 +202,7 @@ class VelkConfigDecl {
   void enterBlock(const char* name);
   void exitBlock(const char* name);
 
+  // values: at least 2 * given + 1 readable slots.
   Velk__s6* instantiateList(Velk__s6* parent, const char* label, const char* entityName, VelkFactoryFn factory,
                             int count, const char* const* values, int given);
   void connectList(Velk__s6* parent, Velk__s6* child, VelkPortMapFn portMap, int count,

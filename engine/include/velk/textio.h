@@ -112,7 +112,9 @@ class VelkUtils {
   // Converts a whole token to INTEGER. False on failure; out is then non-zero when the token is a
   // number out of range and 0 when it is no number.
   static bool getInt(const char* token, int& out);
-  // Converts a whole token to REAL. False when it is no number.
+  // Converts a whole token to REAL: a decimal number (an optional sign, digits with an optional
+  // fraction, an optional exponent). False, with out unchanged, for any other text and for a number
+  // beyond the range of REAL.
   static bool getReal(const char* token, double& out);
   static int strcasecmp(const char* a, const char* b);
   static int strncasecmp(const char* a, const char* b, size_t n);
