@@ -4,7 +4,7 @@ set -euo pipefail
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for pkg in g++ cmake make libgtest-dev tcl-dev gtkwave; do
+for pkg in g++ cmake make libgtest-dev tcl-dev gtkwave python3; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 if [ "${VELK_BENCH:-0}" = 1 ]; then
