@@ -124,13 +124,8 @@ void SessionSignals::beginRun() {
 bool SessionSignals::endRun() {
   running.store(0);
   if (runInterrupts.exchange(0) == 0) return false;
-  // A signal after the run's last check left its stop request for the next run: use it up now
-  // (a run asked to stop stops before its first cycle, so nothing runs).
-  try {
-    VelkSimulation::requestStop();
-    VelkSimulation::runUntil(VelkSimulation::now());
-  } catch (...) {
-  }
+  // A signal after the run's last check left its stop request for the next run: drop it.
+  VelkSimulation::dropSignalStopRequest();
   taken.store(interrupts.load());
   return true;
 }

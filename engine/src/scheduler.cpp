@@ -1088,6 +1088,7 @@ VelkStopReason VelkSimulation::runAll() { return runLoop(VelkTime::High, false);
 
 void VelkSimulation::requestStop() { sim().stopRequested = true; }
 void VelkSimulation::requestStopFromSignal() { signalStopRequested = 1; }
+void VelkSimulation::dropSignalStopRequest() { signalStopRequested = 0; }
 
 long long VelkSimulation::now() { return globalKernel ? sim().now() : 0; }
 uint64_t VelkSimulation::delta() { return sim().delta; }

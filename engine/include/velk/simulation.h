@@ -40,6 +40,8 @@ class VelkSimulation {
   // The same, safe to call from a signal handler (it only sets a flag that the run polls once per
   // cycle).
   static void requestStopFromSignal();
+  // Drops a requestStopFromSignal() that came after the run's last check (outside a run).
+  static void dropSignalStopRequest();
 
   static long long now();
   static uint64_t delta();  // delta count within the current time
