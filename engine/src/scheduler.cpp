@@ -30,7 +30,7 @@ struct TimeSlot {
   long long time = 0;
   std::vector<SlotEntry> entries;
   size_t firstLive = 0;  // entries before it are known to be superseded
-  size_t live = 0;       // entries not superseded
+  size_t superseded = 0;  // entries superseded since the slot was last compacted
 };
 
 class TimedQueue {
@@ -38,18 +38,19 @@ class TimedQueue {
   bool empty() const { return slots_.empty(); }
   TimeSlot* front() const { return slots_.back(); }
 
-  TimeSlot* push(long long t, DriverElement* e, uint32_t generation) {
+  void push(long long t, DriverElement* e, uint32_t generation) {
     TimeSlot* s = last_;
     if (!s || s->time != t) s = slotAt(t);
     s->entries.push_back(SlotEntry{e, generation});
-    s->live++;
-    return s;
   }
-  // The element's entry in slot s was superseded. A slot whose time lies far ahead (TIME'HIGH, say)
-  // may never be reached: once its superseded entries outnumber the live ones, they are dropped.
-  static void supersede(TimeSlot* s) {
-    if (s->live > 0) s->live--;
-    if (s->entries.size() - s->firstLive < 2 * s->live + 16) return;
+  // An element's entry at time t was superseded. A slot whose time lies far ahead (TIME'HIGH, say)
+  // may never be reached: once its superseded entries are half of its list, they are dropped.
+  [[gnu::noinline]] void supersede(long long t) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), t,
+                               [](const TimeSlot* a, long long time) { return a->time > time; });
+    if (it == slots_.end() || (*it)->time != t) return;  // (the slot being applied right now)
+    TimeSlot* s = *it;
+    if (++s->superseded < 16 || 2 * s->superseded < s->entries.size()) return;
     size_t kept = 0;
     for (size_t k = s->firstLive; k < s->entries.size(); ++k) {
       const SlotEntry& entry = s->entries[k];
@@ -57,7 +58,7 @@ class TimedQueue {
     }
     s->entries.resize(kept);
     s->firstLive = 0;
-    s->live = kept;
+    s->superseded = 0;
   }
   // Takes the earliest slot out of the queue; the caller hands it back with recycle().
   TimeSlot* popFront() {
@@ -69,7 +70,7 @@ class TimedQueue {
   void recycle(TimeSlot* s) {
     s->entries.clear();
     s->firstLive = 0;
-    s->live = 0;
+    s->superseded = 0;
     spare_.push_back(s);
   }
   void clear() {
@@ -253,18 +254,26 @@ inline void storeElement(char* p, uint64_t v, int size) {
 }
 
 inline void pushQueue(SimState& s, DriverElement& e) {
-  if (e.queued) TimedQueue::supersede(e.queuedSlot);
   e.generation++;
   e.queued = true;
   e.queuedTime = e.first().time;
-  e.queuedSlot = s.queue.push(e.queuedTime, &e, e.generation);
+  s.queue.push(e.queuedTime, &e, e.generation);
 }
 
 // After the element's waveform changed: make sure a queue entry fires no later than its first
 // pending transaction.
+// The rarer case: the element's queued entry lies later than its new first transaction.
+[[gnu::noinline]] void requeueEarlier(SimState& s, DriverElement& e) {
+  s.queue.supersede(e.queuedTime);
+  pushQueue(s, e);
+}
+
 inline void requeue(SimState& s, DriverElement& e) {
   if (!e.hasPending()) return;
-  if (e.queued && e.queuedTime <= e.first().time) return;
+  if (e.queued) {
+    if (e.queuedTime > e.first().time) requeueEarlier(s, e);
+    return;
+  }
   pushQueue(s, e);
 }
 void requeue(DriverElement& e) { requeue(sim(), e); }
@@ -1019,6 +1028,41 @@ void moveNowTo(SimState& s, long long endTime) {
   s.cycleAtNow = false;
 }
 
+// Moves to the next cycle: NOW to the next event's time, or one more delta at NOW. False, with the
+// reason, when the run ends instead.
+inline bool startCycle(SimState& s, long long endTime, bool bounded, VelkStopReason& reason) {
+  const long long next = !s.forcedPending.empty() ? s.now() : peekNextTime();
+  if (next < 0) {
+    if (bounded) moveNowTo(s, endTime);
+    reason = bounded ? VelkStopReason::TimeReached : VelkStopReason::Quiet;
+    return false;
+  }
+  if (bounded && next > endTime) {
+    moveNowTo(s, endTime);
+    reason = VelkStopReason::TimeReached;
+    return false;
+  }
+  if (next > s.now() || !s.cycleAtNow) {
+    s.now() = std::max(next, s.now());
+    s.delta = 0;
+    s.cycleAtNow = true;
+  } else {
+    s.delta++;
+    s.stats.deltaCycles++;
+    if (s.delta > s.deltaLimit) {
+      std::string text = "delta cycle limit " + std::to_string(s.deltaLimit) + " reached at " +
+                         std::to_string(s.now()) + " fs; the run stops";
+      s.delta--;
+      VelkMessages::emit(3, true, text.data(), text.size());
+      reason = VelkStopReason::DeltaLimit;
+      return false;
+    }
+  }
+  s.cycle++;
+  s.stats.cycles++;
+  return true;
+}
+
 VelkStopReason runLoop(long long endTime, bool bounded) {
   SimState& s = sim();
   VelkSimulation::initialize();
@@ -1030,48 +1074,17 @@ VelkStopReason runLoop(long long endTime, bool bounded) {
       signalStopRequested = 0;
       return VelkStopReason::Stopped;
     }
-    if (s.cycleInterrupted) {
-      // A model error ended the last run inside a cycle: run the rest of that cycle's processes, in
-      // the same cycle (their 'EVENT still reads the events that woke them).
-      s.cycleInterrupted = false;
-      s.inCycle = true;
-      struct CycleGuard {
-        ~CycleGuard() { sim().inCycle = false; }
-      } guard;
-      runWoken();
-      continue;
-    }
-    long long next = !s.forcedPending.empty() ? s.now() : peekNextTime();
-    if (next < 0) {
-      if (bounded) moveNowTo(s, endTime);
-      return bounded ? VelkStopReason::TimeReached : VelkStopReason::Quiet;
-    }
-    if (bounded && next > endTime) {
-      moveNowTo(s, endTime);
-      return VelkStopReason::TimeReached;
-    }
-    if (next > s.now() || !s.cycleAtNow) {
-      s.now() = std::max(next, s.now());
-      s.delta = 0;
-      s.cycleAtNow = true;
-    } else {
-      s.delta++;
-      s.stats.deltaCycles++;
-      if (s.delta > s.deltaLimit) {
-        std::string text = "delta cycle limit " + std::to_string(s.deltaLimit) + " reached at " +
-                           std::to_string(s.now()) + " fs; the run stops";
-        s.delta--;
-        VelkMessages::emit(3, true, text.data(), text.size());
-        return VelkStopReason::DeltaLimit;
-      }
-    }
-    s.cycle++;
-    s.stats.cycles++;
+    // A model error ended the last run inside a cycle: run the rest of that cycle's processes, in
+    // the same cycle (their 'EVENT still reads the events that woke them).
+    const bool resume = s.cycleInterrupted;
+    s.cycleInterrupted = false;
+    VelkStopReason reason = VelkStopReason::None;
+    if (!resume && !startCycle(s, endTime, bounded, reason)) return reason;
     s.inCycle = true;
     struct CycleGuard {
       ~CycleGuard() { sim().inCycle = false; }
     } guard;
-    updatePhase(s);
+    if (!resume) updatePhase(s);
     runWoken();
   }
 }
@@ -1148,7 +1161,6 @@ void VelkSimulation::resetForTests() {
     for (DriverElement& e : d->elements) {
       e.generation++;
       e.queued = false;  // the queue is emptied below
-      e.queuedSlot = nullptr;
     }
   }
   s.processes.clear();

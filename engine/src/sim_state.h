@@ -17,7 +17,6 @@ struct Transaction {
 };
 
 struct DriverState;
-struct TimeSlot;
 
 // One scalar element of a driver: its driving value and its projected waveform.
 struct DriverElement {
@@ -28,7 +27,6 @@ struct DriverElement {
   uint32_t head = 0;
   uint32_t generation = 0;  // matches the live queue entry
   long long queuedTime = 0;
-  TimeSlot* queuedSlot = nullptr;  // the slot of the live queue entry (while queued)
   bool queued = false;
   DriverState* owner = nullptr;
   int index = 0;
