@@ -8,6 +8,13 @@
 # has printed that it runs, so the session is then inside a run or between two (both end the same
 # way). The high delta limit keeps the loop clear of the limit however the engine counts deltas.
 source "$(dirname "$0")/common.bash"
+# A program started with SIGINT ignored keeps ignoring it (a background job of a shell script): the
+# Ctrl-C checks cannot run then.
+ignored=$(awk '/^SigIgn:/ {print $2}' /proc/self/status)
+if (( (16#${ignored:-0} & 2) != 0 )); then
+  echo "skipped: SIGINT is ignored in this environment"
+  exit 0
+fi
 summary="** Summary: 0 failures, 1 error, 0 warnings, 0 notes"
 here=$(cd "$(dirname "$0")" && pwd)
 
