@@ -582,7 +582,7 @@ int Session::cmdRun(int objc, Tcl_Obj* const objv[]) {
   }
   long long end;
   const long long now = VelkSimulation::now();
-  if (__builtin_add_overflow(now, length, &end))  // TIME'HIGH is the largest long long
+  if (!VelkTime::addChecked(now, length, end))
     return fail("run: " + text + " from NOW (" + std::to_string(now) + " fs) lies beyond TIME'HIGH (" +
                 std::to_string(VelkTime::High) + " fs); nothing was run");
   return afterSimulation(simulate([end] { VelkSimulation::runUntil(end); }));
