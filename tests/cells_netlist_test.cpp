@@ -2,6 +2,7 @@
 // factories and port maps: generics and their defaults, buffer and inverter behaviour, input pulse
 // rejection, the three-state cell's enable paths, the look-up table's selection, and the constant and
 // start-up pulse cells.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,18 +160,79 @@ TEST_F(NetlistTest, FactoriesWithoutAValueListStillReportSurplusGenerics) {
   }
 }
 
-TEST_F(NetlistTest, CountsAboveTheValuesOrPairsGivenAreReportedAndNeverReadPast) {
+TEST_F(NetlistTest, CountsAboveTheValuesGivenReachTheFactoryWhichReportsItsOwnSurplus) {
+  // The configuration hands the factory the caller's count; the generics without a value read as
+  // omitted, and only a count above the cell's generics is reported, by the factory's own text.
+  Bench& b = bench();
+  const long long width = 5 * ns;
+  const Delay01 tipd{2 * ns, 3 * ns};
+  const char xonOff = 0;
+  // The buffers: xon FALSE as given, msgon TRUE, tipd_i as expected, tpd_i_o and pathpulse 0 fs.
+  auto buffer = [](std::vector<long long> tipdExpected) {
+    return [tipdExpected](Velk__s6* cell) {
+      auto* buf = dynamic_cast<Vorcale_k_buf_pp_k_buf_pp_v*>(cell);
+      ASSERT_NE(buf, nullptr);
+      EXPECT_EQ(buf->xon.value()[0], 0);
+      EXPECT_EQ(buf->msgon.value()[0], 1);
+      EXPECT_EQ(timesOf(buf->tipd_i), tipdExpected);
+      EXPECT_EQ(timesOf(buf->tpd_i_o), (std::vector<long long>{0, 0}));
+      EXPECT_EQ(timeOf(buf->pathpulse), 0);
+    };
+  };
+  auto startup = [](Velk__s6* cell) {  // roc_width as given, instancepath "*"
+    auto* roc = dynamic_cast<Vorcale_k_roc_k_roc_v*>(cell);
+    ASSERT_NE(roc, nullptr);
+    EXPECT_EQ(timeOf(roc->roc_width()), 5 * ns);
+    EXPECT_EQ(std::string(roc->instancepath.value(), 1), "*");
+    EXPECT_EQ(roc->instancepath.constraints()->length(), 1);
+  };
+  struct Case {
+    const char* name;
+    std::function<Velk__s6*()> instantiate;
+    std::vector<std::string> messages;
+    std::function<void(Velk__s6*)> check;
+  };
+  const Case cases[] = {
+      {"K_ONE, count 1 and no value", [&] { return b.config.instantiate(&b, "one", "K_ONE", IF5, 1); },
+       {"Instantiation one provided too many generics, only 0 expected"},
+       [](Velk__s6* cell) { EXPECT_NE(dynamic_cast<Vorcale_k_one_k_one_v*>(cell), nullptr); }},
+      {"K_BUF_PP, count 6 and two values",
+       [&] { return b.config.instantiate(&b, "buf", "K_BUF_PP", IF1, 6, &xonOff, nullptr); },
+       {"Instantiation buf provided too many generics, only 5 expected"}, buffer({0, 0})},
+      {"K_BUF_PP, count 5 and three values",
+       [&] { return b.config.instantiate(&b, "buf5", "K_BUF_PP", IF1, 5, &xonOff, nullptr, &tipd); },
+       {}, buffer({2 * ns, 3 * ns})},
+      {"K_ROC, count 3 and one value", [&] { return b.config.instantiate(&b, "roc", "K_ROC", IF6, 3, &width); },
+       {"Instantiation roc provided too many generics, only 2 expected"}, startup},
+      {"K_ROC, count 2 and one value", [&] { return b.config.instantiate(&b, "roc2", "K_ROC", IF6, 2, &width); },
+       {}, startup},
+      {"K_LUT4, count 12 and no value", [&] { return b.config.instantiate(&b, "lut", "K_LUT4", IF4, 12); },
+       {"Instantiation lut provided too many generics, only 11 expected"},
+       [](Velk__s6* cell) {
+         auto* lut = dynamic_cast<Vorcale_k_lut4_k_lut4_v*>(cell);
+         ASSERT_NE(lut, nullptr);
+         EXPECT_EQ(std::string(lut->init.value(), 16), std::string(16, '\0'));
+         EXPECT_EQ(lut->init.constraints()->length(), 16);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    Velk__s6* cell = c.instantiate();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(texts(), c.messages);
+    c.check(cell);
+  }
+}
+
+TEST_F(NetlistTest, PairCountAboveThePairsGivenIsReportedAndNeverReadPast) {
   Bench& b = bench();
   Velk__s1& o = b.signal("o", U);
-  const long long width = 5 * ns;
-  // Three generics announced, one value given: the factory sees the one value.
-  Velk__s6* cell = b.config.instantiate(&b, "u0", "K_ROC", IF6, 3, &width);
+  Velk__s6* cell = b.config.instantiate(&b, "u0", "K_ROC", IF6, 2, nullptr, nullptr, nullptr);
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(timeOf(dynamic_cast<Vorcale_k_roc_k_roc_v*>(cell)->roc_width()), 5 * ns);
   // Two pairs announced, one given.
   b.config.connectSig(&b, cell, PM6, 2, "O", &o);
   EXPECT_EQ(texts(), (std::vector<std::string>{
-                         "instance u0 of K_ROC: generic count 3 but 1 values given; the count is cut down to 1",
                          "port map of instance /u0: association count 2 but 1 pairs given; the count is cut "
                          "down to 1"}));
   EXPECT_EQ(cell->signals()[0]->net(), o.net());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "sim_state.h"
 #include "velk/velk.h"
@@ -126,11 +127,14 @@ VelkConfigDecl::~VelkConfigDecl() = default;
 
 Velk__s6* VelkConfigDecl::instantiateList(Velk__s6* parent, const char* label, const char* entityName,
                                           VelkFactoryFn factory, int count, const char* const* values, int given) {
+  // A count above the values given keeps its value: the factory reads the generics without a value
+  // as omitted (null) from a list long enough for the count, and reports a count above the cell's
+  // own generics by its own rule. Only the values given are read.
+  std::vector<const char*> padded;
   if (count > given) {
-    elaborationError("instance " + std::string(label ? label : "?") + " of " + (entityName ? entityName : "?") +
-                     ": generic count " + std::to_string(count) + " but " + std::to_string(given) +
-                     " values given; the count is cut down to " + std::to_string(given));
-    count = given;
+    padded.assign(2 * static_cast<size_t>(count) + 1, nullptr);
+    if (values && given > 0) std::copy(values, values + given, padded.begin());
+    values = padded.data();
   }
   if (!factory) {
     throw VelkError(VelkString((std::string("no factory for instance ") + (label ? label : "?") + " of " +

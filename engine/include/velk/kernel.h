@@ -183,7 +183,9 @@ class VelkConfigDecl {
   // are passed on as a list of untyped value pointers. A generic takes one or two of them (an array
   // generic: value and bounds), so the list holds twice as many slots as values given plus one, the
   // slots after the values null: a factory reading its count of generics never reads past it. A
-  // count above the number of values given is reported and cut down to it.
+  // count above the number of values given is handed on unchanged with a list of 2 * count + 1
+  // slots, null after the values: the generics without a value read as omitted, and the factory
+  // reports a count above its own generics.
   template <class... Values>
   Velk__s6* instantiate(Velk__s6* parent, const char* label, const char* entityName, VelkFactoryFn factory,
                         int count, Values... values) {
