@@ -241,6 +241,101 @@ TEST(VitalPrimitivesMux, VitalMuxAtEveryWidth) {
   EXPECT_EQ(failures, 0);
 }
 
+// Worked out by hand from the steps of each function, independently of the model above: the data
+// given leftmost (highest index) first, the select leftmost (most significant) first, the expected
+// value before the result map.
+TEST(VitalPrimitivesMux, TableWorkedOutByHand) {
+  Ieee_vital_primitives& p = pkg();
+  struct Case {
+    const char* data;    // MUX2: Data1 Data0
+    const char* select;  // MUX2 and MUX4: as many as the form takes
+    char expected;
+  };
+  const Case mux2[] = {
+      {"10", "0", '0'}, {"10", "1", '1'}, {"10", "L", '0'}, {"10", "H", '1'}, {"10", "X", 'X'},
+      {"10", "U", 'X'}, {"10", "Z", 'X'}, {"10", "W", 'X'}, {"10", "-", 'X'}, {"H1", "X", '1'},
+      {"L0", "W", '0'}, {"UU", "-", 'U'}, {"Z1", "1", 'X'}, {"U1", "0", '1'}, {"U1", "1", 'U'},
+      {"1L", "U", 'X'}, {"--", "Z", 'X'}, {"HL", "H", '1'},
+  };
+  for (const Case& c : mux2)
+    EXPECT_EQ(lit(p.Ffa(sl(c.data[0]), sl(c.data[1]), sl(c.select[0]), kMap.data())), lit(mapOf(sl(c.expected))))
+        << "MUX2 " << c.data << " / " << c.select;
+  const Case mux4[] = {
+      {"1L0H", "00", '1'}, {"1L0H", "01", '0'}, {"1L0H", "10", '0'}, {"1L0H", "11", '1'},
+      {"1L0H", "LH", '0'}, {"1L0H", "HL", '0'}, {"1100", "1X", '1'}, {"1100", "0X", '0'},
+      {"1100", "X0", 'X'}, {"1100", "X1", 'X'}, {"1010", "X0", '0'}, {"1010", "X1", '1'},
+      {"1010", "1X", 'X'}, {"1010", "0X", 'X'}, {"1010", "XX", 'X'}, {"HHH1", "XX", '1'},
+      {"HHH1", "UZ", '1'}, {"UUUU", "ZW", 'U'}, {"01UX", "1-", 'X'}, {"01UX", "0-", 'X'},
+      {"01UX", "00", 'X'}, {"01UX", "01", 'U'}, {"01UX", "10", '1'}, {"01UX", "11", '0'},
+  };
+  for (const Case& c : mux4)
+    EXPECT_EQ(lit(p.Ffn(sls(c.data).data(), sls(c.select).data(), kMap.data())), lit(mapOf(sl(c.expected))))
+        << "MUX4 " << c.data << " / " << c.select;
+  const Case mux8[] = {
+      {"01HL10LH", "000", '1'}, {"01HL10LH", "001", '0'}, {"01HL10LH", "010", '0'}, {"01HL10LH", "011", '1'},
+      {"01HL10LH", "100", '0'}, {"01HL10LH", "101", '1'}, {"01HL10LH", "110", '1'}, {"01HL10LH", "111", '0'},
+      {"01HL10LH", "X00", 'X'}, {"1H0L1100", "X00", '0'}, {"1H0L1100", "X11", '1'}, {"1H0L1100", "X01", '0'},
+      {"1H0L1100", "X10", '1'}, {"1H0L1100", "1X0", 'X'}, {"1H0L1100", "0X1", 'X'}, {"1H0L1100", "01X", '1'},
+      {"1H0L1100", "00X", '0'}, {"1H0L1100", "XXX", 'X'}, {"1H0L1100", "110", '1'}, {"1H0L1100", "H0L", '0'},
+      {"1H0L1100", "U11", '1'}, {"1H0L1100", "W-Z", 'X'},
+  };
+  for (const Case& c : mux8)
+    EXPECT_EQ(lit(p.FfA(sls(c.data).data(), sls(c.select).data(), kMap.data())), lit(mapOf(sl(c.expected))))
+        << "MUX8 " << c.data << " / " << c.select;
+
+  // VitalMUX: data and select with their own bounds.
+  struct Generic {
+    const char* data;
+    int dataLeft, dataRight, dataDir;
+    const char* select;
+    int selectLeft, selectRight, selectDir;
+    char expected;
+  };
+  constexpr int To = Velk::To, Downto = Velk::Downto;
+  const char* const pairs = "0000000110000000";  // only Data(8) and Data(7) are '1'
+  const char* const upper = "1111111100000000";  // Data(15 downto 8) '1'
+  const Generic generic[] = {
+      // ldat = (Data(1), Data(0)): the leftmost element is ignored.
+      {"10H", 2, 0, Downto, "0", 0, 0, Downto, '1'},
+      {"10H", 2, 0, Downto, "1", 0, 0, Downto, '0'},
+      {"10H", 2, 0, Downto, "X", 0, 0, Downto, 'X'},
+      // Four select bits over sixteen elements.
+      {pairs, 15, 0, Downto, "1000", 3, 0, Downto, '1'},
+      {pairs, 15, 0, Downto, "0111", 3, 0, Downto, '1'},
+      {pairs, 15, 0, Downto, "1001", 3, 0, Downto, '0'},
+      {pairs, 15, 0, Downto, "0110", 3, 0, Downto, '0'},
+      {pairs, 15, 0, Downto, "HLLL", 3, 0, Downto, '1'},
+      {pairs, 15, 0, Downto, "X000", 3, 0, Downto, 'X'},
+      {pairs, 15, 0, Downto, "X001", 3, 0, Downto, '0'},
+      {pairs, 15, 0, Downto, "X111", 3, 0, Downto, 'X'},
+      {pairs, 15, 0, Downto, "1X00", 3, 0, Downto, 'X'},
+      {upper, 15, 0, Downto, "1XXX", 3, 0, Downto, '1'},
+      {upper, 15, 0, Downto, "0UZW", 3, 0, Downto, '0'},
+      {upper, 15, 0, Downto, "-000", 3, 0, Downto, 'X'},
+      // The same select bytes with ascending bounds: the leftmost is still the most significant.
+      {pairs, 15, 0, Downto, "1000", 0, 3, To, '1'},
+      {pairs, 0, 15, To, "0111", 1, 4, To, '1'},
+      // One data element and two select bits: ldat(4 downto 2) stay 'X'.
+      {"H", 0, 0, To, "00", 1, 0, Downto, '1'},
+      {"H", 0, 0, To, "01", 1, 0, Downto, 'X'},
+      {"H", 0, 0, To, "X0", 1, 0, Downto, 'X'},
+      // Six data elements and two select bits: the leftmost two are ignored.
+      {"110101", 5, 0, Downto, "11", 1, 0, Downto, '0'},
+      {"110101", 5, 0, Downto, "10", 1, 0, Downto, '1'},
+      {"110101", 5, 0, Downto, "01", 1, 0, Downto, '0'},
+      {"110101", 5, 0, Downto, "00", 1, 0, Downto, '1'},
+      // No select: 'X'; no data: 'X' for every select.
+      {"1", 0, 0, To, "", 0, -1, To, 'X'},
+      {"", 0, -1, To, "0", 0, 0, To, 'X'},
+  };
+  for (const Generic& c : generic) {
+    const Arr d(sls(c.data), c.dataLeft, c.dataRight, c.dataDir);
+    const Arr sel(sls(c.select), c.selectLeft, c.selectRight, c.selectDir);
+    EXPECT_EQ(lit(p.FeY(d.p(), d.b(), sel.p(), sel.b(), kMap.data())), lit(mapOf(sl(c.expected))))
+        << "MUX " << c.data << " / " << c.select;
+  }
+}
+
 TEST(VitalPrimitivesMux, OversizedSelectIsRefused) {
   Ieee_vital_primitives& p = pkg();
   Messages messages;
@@ -277,6 +372,73 @@ TEST(VitalPrimitivesDecoders, FixedWidthFormsAgainstTheModel) {
   // VitalDECODER2 with Data '1': Result(1) first.
   EXPECT_EQ(std::string(p.Fh0(sl('1'), sl('1'), kMap.data()), 2), (std::string{mapOf(sl('1')), mapOf(sl('0'))}));
   EXPECT_EQ(std::string(p.Fh0(sl('1'), sl('L'), kMap.data()), 2), std::string(2, mapOf(sl('0'))));
+}
+
+// Worked out by hand: the data given leftmost (most significant) first, the expected outputs
+// leftmost (highest code) first, before the result map.
+TEST(VitalPrimitivesDecoders, TableWorkedOutByHand) {
+  Ieee_vital_primitives& p = pkg();
+  auto mapped = [](const std::string& literals) {
+    std::string out;
+    for (char c : literals) out += lit(mapOf(sl(c)));
+    return out;
+  };
+  struct Case {
+    const char* data;
+    char enable;
+    const char* expected;
+  };
+  const Case decoder2[] = {
+      {"1", '1', "10"}, {"0", '1', "01"}, {"1", '0', "00"}, {"1", 'L', "00"}, {"H", 'H', "10"},
+      {"L", '1', "01"}, {"X", '1', "XX"}, {"1", 'X', "X0"}, {"0", 'X', "0X"}, {"U", '1', "UU"},
+      {"Z", '1', "XX"}, {"1", 'U', "U0"}, {"U", '0', "00"}, {"W", 'H', "XX"}, {"-", '1', "XX"},
+      {"U", 'X', "UU"}, {"X", 'U', "UU"}, {"Z", 'L', "00"},
+  };
+  for (const Case& c : decoder2)
+    EXPECT_EQ(lits(p.Fh0(sl(c.data[0]), sl(c.enable), kMap.data()), 2), mapped(c.expected))
+        << "DECODER2 " << c.data << " / " << c.enable;
+  const Case decoder4[] = {
+      {"10", '1', "0100"}, {"00", '1', "0001"}, {"11", '1', "1000"}, {"01", '1', "0010"},
+      {"HL", 'H', "0100"}, {"1X", '1', "XX00"}, {"X0", '1', "0X0X"}, {"10", '0', "0000"},
+      {"10", 'X', "0X00"}, {"U1", '1', "U0U0"}, {"ZW", '1', "XXXX"}, {"0-", 'U', "00UU"},
+  };
+  for (const Case& c : decoder4)
+    EXPECT_EQ(lits(p.Fha(sls(c.data).data(), sl(c.enable), kMap.data()), 4), mapped(c.expected))
+        << "DECODER4 " << c.data << " / " << c.enable;
+  const Case decoder8[] = {
+      {"101", '1', "00100000"}, {"000", '1', "00000001"}, {"111", 'H', "10000000"}, {"1X1", '1', "X0X00000"},
+      {"101", 'U', "00U00000"}, {"U00", '1', "000U000U"}, {"101", '0', "00000000"}, {"LHL", '1', "00000100"},
+      {"0ZL", 'X', "00000X0X"},  // codes 2 and 0
+  };
+  for (const Case& c : decoder8)
+    EXPECT_EQ(lits(p.Fhk(sls(c.data).data(), sl(c.enable), kMap.data()), 8), mapped(c.expected))
+        << "DECODER8 " << c.data << " / " << c.enable;
+
+  struct Generic {
+    const char* data;
+    int left, right, dir;
+    char enable;
+    std::string expected;
+  };
+  constexpr int To = Velk::To, Downto = Velk::Downto;
+  const Generic generic[] = {
+      {"1", 0, 0, To, '1', "10"},
+      {"01", 0, 1, To, '1', "0010"},
+      {"110", 2, 0, Downto, '1', "01000000"},
+      {"1001", 3, 0, Downto, '1', "0000001000000000"},  // code 9
+      {"0000", 3, 0, Downto, 'X', "000000000000000X"},
+      {"10X1", 3, 0, Downto, '1', "0000X0X000000000"},  // codes 11 and 9
+      {"1001", 3, 0, Downto, 'L', "0000000000000000"},
+      {"10000", 0, 4, To, '1', std::string(15, '0') + "1" + std::string(16, '0')},  // code 16
+      {"01111", 4, 0, Downto, 'U', std::string(16, '0') + "U" + std::string(15, '0')},  // code 15
+  };
+  for (const Generic& c : generic) {
+    const Arr d(sls(c.data), c.left, c.right, c.dir);
+    VelkConstraints b;
+    const char* out = p.FgQ(&b, d.p(), d.b(), sl(c.enable), kMap.data());
+    ASSERT_EQ(b.length(), static_cast<int>(c.expected.size())) << "DECODER " << c.data;
+    EXPECT_EQ(lits(out, b.length()), mapped(c.expected)) << "DECODER " << c.data << " / " << c.enable;
+  }
 }
 
 TEST(VitalPrimitivesDecoders, VitalDecoderAtLengthsZeroOneTwoFive) {

@@ -419,6 +419,195 @@ TEST(VitalPrimitivesSched, MultiplexerTakesItsTimesFromTheSelectedData) {
   EXPECT_TRUE(messages.all.empty());
 }
 
+// ---- Multiplexer and decoder schedules worked out by hand ----
+//
+// Besides one record of mixed times, the tables use settled inputs at NOW = 0, where GlitchMinTime
+// is the earlier time: E = (HIGH, 0, HIGH, HIGH, 0) leaves the other operand of an AND as it is, and
+// Zr = (0, HIGH, 0, 0, HIGH) takes any AND to itself and any OR to the other operand with InpX 0.
+// A select (or data bit) at '1' has the buffered schedule E and the inverted one defschedand (whose
+// NOT is Zr); at '0' Zr and NOT E (whose NOT is E); an unknown one E and NOT E. So a selected data
+// record comes out with InpX 0, and an unknown select gives the OR of both candidates.
+namespace by_hand {
+
+const S E{High, 0, High, High, 0}, Zr{0, High, 0, 0, High}, NotE{0, High, High, 0, High};
+const S DefSchedAnd{High, 0, 0, High, 0};
+// Data record k: (100 + k, 200 + k, 300 + k, 400 + k, 500 + k) ns; Sel(k) is it selected.
+S D(int k) { return S{(100 + k) * n, (200 + k) * n, (300 + k) * n, (400 + k) * n, (500 + k) * n}; }
+S Sel(int k) { return S{(100 + k) * n, (200 + k) * n, 0, (400 + k) * n, (500 + k) * n}; }
+// The buffered and inverted schedules of select or data bits given leftmost first ("10X").
+std::string buffered(const std::string& bits) {
+  std::string out;
+  for (char b : bits) out += (b == '0' ? Zr : E).bytes();
+  return out;
+}
+std::string inverted(const std::string& bits) {
+  std::string out;
+  for (char b : bits) out += (b == '1' ? DefSchedAnd : NotE).bytes();
+  return out;
+}
+// Data records D(count - 1) down to D(0), leftmost first.
+std::string data(int count) {
+  std::string out;
+  for (int k = count - 1; k >= 0; --k) out += D(k).bytes();
+  return out;
+}
+
+}  // namespace by_hand
+
+TEST(VitalPrimitivesSched, MultiplexerSchedulesWorkedOutByHand) {
+  using namespace by_hand;
+  P& p = pkg();
+  {
+    // VitalMUX2 at NOW = 10 ns with mixed times:
+    //   d1 AND sb      = (12, 15, 16, 20, 30)   InpX: 5 is past, 16 is not; Glch1 the later
+    //   NOT SI         = (19, 17, 4, 26, 12)
+    //   d0 AND NOT SI  = (14, 17, 13, 26, 25)   InpX: 4 is past; Glch0: 8 is past
+    //   OR             = (14, 15, 13, 26, 25)
+    AtTime now(10 * n);
+    const S d1{12 * n, 15 * n, 5 * n, 20 * n, 30 * n}, d0{14 * n, 11 * n, 13 * n, 8 * n, 25 * n};
+    const S sb{18 * n, 13 * n, 16 * n, 22 * n, 9 * n}, si{17 * n, 19 * n, 4 * n, 12 * n, 26 * n};
+    EXPECT_EQ(sched(p.F1h0(d1.bytes().data(), d0.bytes().data(), sb.bytes().data(), si.bytes().data())),
+              (S{14 * n, 15 * n, 13 * n, 26 * n, 25 * n}));
+  }
+  AtTime now(0);
+  Messages messages;
+  struct Case {
+    const char* select;
+    S expected;
+  };
+  const Case mux2[] = {{"1", Sel(1)}, {"0", Sel(0)}, {"X", {101 * n, 200 * n, 300 * n, 401 * n, 500 * n}}};
+  for (const Case& c : mux2)
+    EXPECT_EQ(sched(p.F1h0(D(1).bytes().data(), D(0).bytes().data(), buffered(c.select).data(),
+                           inverted(c.select).data())),
+              c.expected)
+        << "MUX2 " << c.select;
+  const Case mux4[] = {
+      {"00", Sel(0)},
+      {"01", Sel(1)},
+      {"10", Sel(2)},
+      {"11", Sel(3)},
+      {"1X", {103 * n, 202 * n, 0, 403 * n, 502 * n}},        // D(3) OR D(2), then OR Zr
+      {"0X", {101 * n, 200 * n, 0, 401 * n, 500 * n}},        // D(1) OR D(0), then OR Zr
+      {"X1", {103 * n, 201 * n, 0, 403 * n, 501 * n}},        // Sel(3) OR Sel(1)
+      {"XX", {103 * n, 200 * n, 300 * n, 403 * n, 500 * n}},  // (D(3) OR D(2)) OR (D(1) OR D(0))
+  };
+  const std::string data4 = data(4);
+  for (const Case& c : mux4)
+    EXPECT_EQ(sched(p.F1hr(data4.data(), buffered(c.select).data(), inverted(c.select).data())), c.expected)
+        << "MUX4 " << c.select;
+  const Case mux8[] = {
+      {"101", Sel(5)},
+      {"010", Sel(2)},
+      {"X10", {106 * n, 202 * n, 0, 406 * n, 502 * n}},  // Sel(6) OR Sel(2)
+      {"11X", {107 * n, 206 * n, 0, 407 * n, 506 * n}},  // D(7) OR D(6), then OR Zr
+  };
+  const std::string data8 = data(8);
+  for (const Case& c : mux8)
+    EXPECT_EQ(sched(p.F1in(data8.data(), buffered(c.select).data(), inverted(c.select).data())), c.expected)
+        << "MUX8 " << c.select;
+
+  // VitalMUX: Data (count - 1 downto 0) of D(count - 1) to D(0), or as given by position.
+  struct Generic {
+    std::string data;
+    int left, right, dir;
+    const char* select;
+    S expected;
+  };
+  const Generic generic[] = {
+      {data(16), 15, 0, Velk::Downto, "1000", Sel(8)},  // the leftmost select bit takes the upper half
+      {data(16), 15, 0, Velk::Downto, "0111", Sel(7)},
+      {data(16), 15, 0, Velk::Downto, "X000", {108 * n, 200 * n, 0, 408 * n, 500 * n}},  // Sel(8) OR Sel(0)
+      {data(16), 15, 0, Velk::Downto, "1X01", {113 * n, 209 * n, 0, 413 * n, 509 * n}},  // Sel(13) OR Sel(9)
+      {data(16), 0, 15, Velk::To, "0110", Sel(6)},
+      {data(32), 31, 0, Velk::Downto, "10000", Sel(16)},
+      {data(32), 31, 0, Velk::Downto, "01111", Sel(15)},
+      // Three elements (0 to 2) under two select bits: the fourth position is defschedand.
+      {data(3), 0, 2, Velk::To, "10", Sel(2)},
+      {data(3), 0, 2, Velk::To, "01", Sel(1)},
+      {data(3), 0, 2, Velk::To, "11", DefSchedAnd},
+      {D(4).bytes(), 0, 0, Velk::To, "1", DefSchedAnd},
+      {D(4).bytes(), 0, 0, Velk::To, "0", Sel(4)},
+      // Six elements under two select bits: the leftmost two are ignored.
+      {data(6), 5, 0, Velk::Downto, "11", Sel(3)},
+  };
+  for (const Generic& c : generic) {
+    const int bits = static_cast<int>(std::strlen(c.select));
+    const Arr d(c.data, c.left, c.right, c.dir), sb(buffered(c.select), bits - 1, 0, Velk::Downto),
+        si(inverted(c.select), bits - 1, 0, Velk::Downto);
+    EXPECT_EQ(sched(p.F1mI(d.p(), d.b(), sb.p(), sb.b(), si.p(), si.b())), c.expected)
+        << "MUX " << c.data.size() / 40 << " / " << c.select;
+  }
+  EXPECT_TRUE(messages.all.empty());
+}
+
+TEST(VitalPrimitivesSched, DecoderSchedulesWorkedOutByHand) {
+  using namespace by_hand;
+  P& p = pkg();
+  VelkConstraints r;
+  {
+    // VitalDECODER2 at NOW = 10 ns with mixed times:
+    //   element 1 = Enable AND DataB      = (15, 14, 30, 25, 60)
+    //   NOT DataI                          = (22, 18, 5, 33, 45)
+    //   element 0 = Enable AND NOT DataI  = (16, 18, 30, 33, 45)   InpX: 5 is past
+    AtTime now(10 * n);
+    const S enable{16 * n, 14 * n, 30 * n, 40 * n, 20 * n}, b{15 * n, 12 * n, 35 * n, 25 * n, 60 * n},
+        i{18 * n, 22 * n, 5 * n, 45 * n, 33 * n};
+    const char* out = p.F1pi(&r, b.bytes().data(), i.bytes().data(), enable.bytes().data());
+    EXPECT_EQ(schedsAt(out, 2), (std::vector<S>{{15 * n, 14 * n, 30 * n, 25 * n, 60 * n},
+                                                {16 * n, 18 * n, 30 * n, 33 * n, 45 * n}}));
+    EXPECT_EQ((std::vector<int>{r.left, r.right, r.direction}), (std::vector<int>{1, 0, -1}));
+  }
+  // Settled data bits: the element of the data's code (or codes, for an unknown bit) is Enable, the
+  // others Zr.
+  AtTime now(0);
+  Messages messages;
+  const S enable{11 * n, 22 * n, 33 * n, 44 * n, 55 * n};
+  // Codes 2 ** n - 1 first: Enable at the given positions, Zr elsewhere.
+  auto expected = [&](int count, std::vector<int> enabledCodes) {
+    std::vector<S> out(static_cast<size_t>(count), Zr);
+    for (int c : enabledCodes) out[static_cast<size_t>(count - 1 - c)] = enable;
+    return out;
+  };
+  struct Case {
+    std::string bits;
+    std::vector<int> codes;
+  };
+  const Case fixed[] = {{"1", {1}}, {"0", {0}}, {"X", {1, 0}},   {"10", {2}},        {"01", {1}},
+                        {"1X", {3, 2}}, {"101", {5}}, {"000", {0}}, {"X10", {6, 2}}, {"0X1", {3, 1}}};
+  for (const Case& c : fixed) {
+    using Fixed = char* (P::*)(VelkConstraints*, const char*, const char*, const char*);
+    const Fixed form = c.bits.size() == 1 ? &P::F1pi : c.bits.size() == 2 ? &P::F1pN : &P::F1r4;
+    const int count = 1 << c.bits.size();
+    const char* out = (p.*form)(&r, buffered(c.bits).data(), inverted(c.bits).data(), enable.bytes().data());
+    EXPECT_EQ(schedsAt(out, count), expected(count, c.codes)) << "DECODER" << count << " " << c.bits;
+  }
+  struct Generic {
+    std::string bits;
+    int left, right, dir;
+    std::string surplusI;  // DataI beyond DataB's length, on its right
+    std::vector<int> codes;
+  };
+  const Generic generic[] = {
+      {"1", 0, 0, Velk::To, "", {1}},
+      {"10", 1, 0, Velk::Downto, "", {2}},
+      {"110", 0, 2, Velk::To, "", {6}},
+      {"1001", 3, 0, Velk::Downto, "", {9}},
+      {"1X01", 3, 0, Velk::Downto, "", {13, 9}},
+      {"0110", 3, 0, Velk::Downto, D(0).bytes() + D(1).bytes(), {6}},
+      {"10000", 0, 4, Velk::To, "", {16}},
+  };
+  for (const Generic& c : generic) {
+    const int bits = static_cast<int>(c.bits.size()), count = 1 << bits;
+    const std::string i = inverted(c.bits) + c.surplusI;
+    const Arr B(buffered(c.bits), c.left, c.right, c.dir),
+        I(i, 0, static_cast<int>(i.size() / 40) - 1, Velk::To);
+    const char* out = p.F1ua(&r, B.p(), B.b(), I.p(), I.b(), enable.bytes().data());
+    ASSERT_EQ(r.length(), count) << c.bits;
+    EXPECT_EQ(schedsAt(out, count), expected(count, c.codes)) << "DECODER " << c.bits;
+  }
+  EXPECT_TRUE(messages.all.empty());
+}
+
 // Decoder element of code c (2 ** n - 1 first): Enable AND-ed with DataB(j) or NOT DataI(j).
 std::vector<S> decoderOf(P& p, const std::string& b, const std::string& i, const std::string& enable) {
   const int bits = static_cast<int>(b.size() / 40);
