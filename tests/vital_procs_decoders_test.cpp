@@ -55,6 +55,8 @@ struct VectorDecoder {
   int dataLeft, dataRight, dataDir;  // VitalDECODER: the actual bounds of data
   std::string q;                     // q's initial literals: q (n - 1 downto 0)
   std::string tpdData, tpdEnable;    // every data element gets tpdData
+  char enable = '1';                 // the enable's initial value and its waveform
+  Wave enableWave = {};
 };
 struct DecoderRun {
   Trace trace;
@@ -66,7 +68,7 @@ struct DecoderRun {
 template <class D>
 DecoderRun vectorDecoder(const VectorDecoder& s, const Wave& wave) {
   Rig r;
-  Velk__s1 &data = r.vector("data", s.data), &enable = r.scalar("enable", '1'), &q = r.vector("q", s.q);
+  Velk__s1 &data = r.vector("data", s.data), &enable = r.scalar("enable", s.enable), &q = r.vector("q", s.q);
   Owner<D>& o = r.own<D>(q, {&data, &enable});
   std::string delays;
   for (size_t k = 0; k < s.data.size(); ++k) delays += s.tpdData;
@@ -81,6 +83,7 @@ DecoderRun vectorDecoder(const VectorDecoder& s, const Wave& wave) {
     o.obj.set(&o, &q, 0, 0, &o.driver, &data, 0, 0, &enable, 0, 0, tpdData, tpdBounds, r.keep(s.tpdEnable),
               r.keep(kMap));
   if (!wave.empty()) r.drive(data, wave);
+  if (!s.enableWave.empty()) r.drive(enable, s.enableWave);
   r.watch(q);
   r.run(50 * n);
   return {r.trace(q), o.obj.resumeState, r.messages.texts()};
@@ -121,6 +124,37 @@ TEST(VitalProcDecoders, VectorDecoders) {
        {{10 * n, "11"}},
        {{1 * n, "U1UU"}, {2 * n, "0100"}, {11 * n, "1100"}, {12 * n, "1000"}},
        2},
+      // Worked out by hand. Enable '0' at first, rising at 10 ns and falling at 30 ns over the path
+      // (3 ns, 4 ns); data 101 held, zero data delays. At 0 the enable's schedule is (4, HIGH) and
+      // every element but q(5) has a data term (0, HIGH): they go to '0' at once, q(5) at 4 ns. The
+      // rise makes the enable's inp1 13 ns, the fall its inp0 34 ns; only q(5) changes.
+      {"DECODER8, timed: the enable path",
+       vectorDecoder<P::Fim>,
+       {"101", 2, 0, -1, "UUUUUUUU", kZero01, d01(3 * n, 4 * n), '0', {{10 * n, "1"}, {30 * n, "0"}}},
+       none,
+       {{0, "00U00000"}, {4 * n, "00000000"}, {13 * n, "00100000"}, {34 * n, "00000000"}},
+       2},
+      // Worked out by hand. Four data bits with (2 ns, 5 ns), enable '1' without delay; data 0000,
+      // then 1001 at 20 ns. At 0 each bit's buffered schedule is (5, HIGH) and its inverted one
+      // (2, HIGH), NOT (HIGH, 2): q(0) goes to '1' at 2 ns, the others to '0' at 5 ns. At 20 ns
+      // bits 3 and 0 rise: buffered (HIGH, 22), Glch1 22, inverted (HIGH, 25), NOT (25, HIGH); q(9)
+      // goes to '1' at 22 ns and q(0) to '0' at 25 ns. q(8) and q(1) stay '0', but each takes a
+      // rising bit's buffered schedule (Glch1 22 ns) and the other bit's NOT (inp0 25 ns): the
+      // glitch delay 2 ns is below the delay 5 ns, so they show 'X' from 22 ns to 25 ns.
+      {"DECODER, four data bits, timed",
+       vectorDecoder<P::FhB>,
+       {"0000", 3, 0, -1, std::string(16, 'U'), d01(2 * n, 5 * n), kZero01},
+       {{20 * n, "1001"}},
+       {{2 * n, "UUUUUUUUUUUUUUU1"},
+        {5 * n, "0000000000000001"},
+        {22 * n, "0000001X000000X1"},
+        {25 * n, "0000001000000000"}},
+       2},
+      // Zero delays, metavalue data: the codes an unknown bit leaves open get 'X' (enable '1').
+      {"DECODER8, zero delay: data 1X1", vectorDecoder<P::Fim>, {"1X1", 2, 0, -1, "UUUUUUUU", kZero01, kZero01},
+       {{10 * n, "0ZL"}, {20 * n, "U00"}}, {{0, "X0X00000"}, {10 * n, "00000X0X"}, {20 * n, "000U000U"}}, 1},
+      {"DECODER, zero delay: data (0 to 3) 10X1", vectorDecoder<P::FhB>,
+       {"10X1", 0, 3, 1, std::string(16, 'U'), kZero01, kZero01}, none, {{0, "0000X0X000000000"}}, 1},
   };
   for (const Case& c : cases) {
     const DecoderRun run = c.run(c.setup, c.wave);
