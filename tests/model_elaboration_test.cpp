@@ -158,6 +158,16 @@ TEST_F(ElaborationTest, CircuitFactoryReportsSurplusGenericsAndStillBuilds) {
       EXPECT_TRUE(messages.empty()) << c.expectedName;
     }
   }
+  // Through the configuration, a count of 1 with no value: the factory's own report, and only it.
+  messages.clear();
+  auto* parent = new Velk__s6(false, "tb", "tb", "a", "tb.vhd:1", 1, 0);
+  keep(parent);
+  Velk__s6* made = config->instantiate(parent, "u1", "combinacional1", IF8, 1);
+  keep(made);
+  ASSERT_NE(dynamic_cast<Work_combinacional1_structure*>(made), nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Instantiation u1 provided too many generics, only 0 expected");
+  EXPECT_TRUE(messages[0].fromError);
 }
 
 std::vector<std::pair<int, std::string>>& lineHookCalls() {
