@@ -35,6 +35,7 @@ cases=(
   "2|0||=hello|"
   "2|1|; bogus|=hello|"
   "0|0||=stdin: -1 1|"
+  "1 2|1|||"
   "0 1 2|1|||"
 )
 for row in "${cases[@]}"; do
