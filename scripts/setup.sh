@@ -8,7 +8,7 @@ for pkg in g++ cmake make libgtest-dev tcl-dev gtkwave python3; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 if [ "${VELK_BENCH:-0}" = 1 ]; then
-  for pkg in libsystemc-dev libbenchmark-dev valgrind; do
+  for pkg in libsystemc-dev valgrind; do
     have_pkg "$pkg" || need+=("$pkg")
   done
 fi

@@ -1,7 +1,11 @@
 // Design hierarchy: regions, elaboration through the configuration, port association, path lookup;
 // and the kernel and design singletons.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -25,12 +29,24 @@ bool sameLabel(const std::string& a, const std::string& b) {
 
 void elaborationError(const std::string& text) { VelkMessages::emit(2, true, text.data(), text.size()); }
 
+// A standard descriptor (0 to 2) that the program was started without would go to the next file
+// opened (the VCD file, say), and what is written to standard output or standard error would land in
+// that file. Each closed one gets /dev/null, read-only: reading it gives end of input, and writing to
+// it still fails, as it would have on the closed descriptor, so that the failure is still reported.
+void openClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    // The lowest free descriptor, so fd itself: the ones below it are open.
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDONLY);
+  }
+}
+
 }  // namespace
 
 VelkKernel::VelkKernel() : lineHook(&ignoreLine) {}
 VelkKernel::~VelkKernel() = default;
 
 void VelkDesign::initDesign() {
+  openClosedStandardDescriptors();  // before any file is opened
   if (!globalKernel) globalKernel = new VelkKernel;  // the singletons live until the process ends
   if (!globalDesign) globalDesign = new VelkDesign;
 }

@@ -288,8 +288,8 @@ std::string regionText(const Velk__s6* region) {
 // ---------------------------------------------------------------------------------------------------
 // Standard input and standard output
 
-// Bytes of standard input as Tcl reads a -do file: from the system encoding (a NUL byte becomes
-// Tcl's U+0000, a character like any other, so the text never ends early), every end of line
+// Bytes of standard input as Tcl reads the lines of a -do file: from the system encoding (a NUL byte
+// becomes Tcl's U+0000, a character like any other, so the text never ends early), every end of line
 // ("\r\n", "\r") as "\n".
 std::string tclText(const std::string& bytes) {
   Tcl_DString converted;
@@ -307,6 +307,16 @@ std::string tclText(const std::string& bytes) {
     }
   }
   Tcl_DStringFree(&converted);
+  return text;
+}
+
+// A whole script read from standard input, as Tcl reads a script file (-do, source): as tclText, then
+// cut at the first Ctrl-Z (Tcl's end-of-file character for scripts), and without a leading
+// byte-order mark.
+std::string scriptFileText(const std::string& bytes) {
+  std::string text = tclText(bytes);
+  if (const size_t end = text.find('\x1a'); end != std::string::npos) text.resize(end);
+  if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);  // U+FEFF
   return text;
 }
 
@@ -871,14 +881,14 @@ Session::Input Session::readSome(std::string& into) {
   }
 }
 
-// A standard input that is not a terminal: read to its end, then run as one script.
+// A standard input that is not a terminal: read to its end, then run as one script, as a -do file.
 void Session::readStandardInput() {
   std::string bytes;
   Input got;
   while ((got = readSome(bytes)) == Input::Data) {
   }
   if (got == Input::Stop || scriptFailed_) return;
-  evalScript(Script{false, tclText(bytes)});
+  evalScript(Script{false, scriptFileText(bytes)});
 }
 
 // One line of the terminal (with its "\n"; the last may lack it). Input::Interrupted: Ctrl-C while
@@ -1001,6 +1011,7 @@ int VelkKernel::getOptions(int argc, char** argv) {
       continue;
     }
     if (arg == "--help") {
+      std::signal(SIGPIPE, SIG_IGN);  // a reader that is gone is a write error, as in the session
       std::printf(kUsage, o.program.c_str());
       std::exit(outputWritten(o.program) ? 0 : 1);
     }

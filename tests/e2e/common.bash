@@ -1,4 +1,5 @@
-# Helpers of the end-to-end scripts (sourced; each script gets the program's path as $1).
+# Helpers of the end-to-end scripts (sourced; each script gets the program's path as $1 and the kind
+# of build it is, plain or sanitized, as $2: CMake passes both).
 #
 #   expect NAME RC OUT ERR ARGS...
 #     runs the program with ARGS (standard input: $stdin_text when set, else /dev/null) and checks
@@ -13,6 +14,12 @@
 #     succeeds when COMMAND fails (for check).
 #   last_line FILE
 #     prints the last line of FILE.
+#   compare NAME EXPECTED ACTUAL
+#     a check of its own: passes when the files EXPECTED and ACTUAL are the same (else shows the diff).
+#   changes VCD SCOPE NAME [steps]
+#     prints "<time> <value>" for each value line of the 1-bit variable NAME of the scope SCOPE (a
+#     path: /combinacional1_sim/u1) in the VCD file VCD; with "steps", one line per time, its last
+#     value (the time step's value, where $dumpvars and a change at the same time both write one).
 #   finish   exits 1 when a check failed, 0 otherwise.
 set -u
 prog=${1:?usage: $0 <path of tvextest>}
@@ -74,6 +81,31 @@ check() {
 
 not() { ! "$@"; }
 last_line() { tail -n 1 "$1"; }
+
+compare() {
+  if diff -u "$2" "$3" >"$tmp/diff"; then
+    echo "ok: $1"
+  else
+    failures=$((failures + 1))
+    echo "FAIL: $1"
+    sed 's/^/  /' "$tmp/diff" | head -n 40
+  fi
+}
+
+changes() {
+  awk -v scope="$2" -v name="$3" -v steps="${4:-}" '
+    $1 == "$scope" { path = path "/" $3; next }
+    $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
+    $1 == "$var" && path == scope && $5 == name && id == "" { id = $4; next }
+    $1 == "$enddefinitions" { body = 1; next }
+    !body || id == "" { next }
+    /^#/ { t = substr($0, 2); next }
+    length($0) != 1 + length(id) || substr($0, 2) != id { next }
+    steps == "" { print t, substr($0, 1, 1); next }
+    { v[t] = substr($0, 1, 1); if (!(t in seen)) { seen[t] = 1; order[++n] = t } }
+    END { for (k = 1; k <= n; k++) print order[k], v[order[k]] }
+  ' "$1"
+}
 
 finish() {
   if [ "$failures" -ne 0 ]; then

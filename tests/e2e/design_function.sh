@@ -52,13 +52,7 @@ expect "32 input combinations" 0 "" "" --exit-severity=failure -c "
     puts \"\$bits [examine $u1/x][examine $u1/y]\"
   }"
 grep -E '^[01]{5} ' "$tmp/out" >"$tmp/got"
-if diff -u "$tmp/expected" "$tmp/got" >"$tmp/diff"; then
-  echo "ok: the truth table"
-else
-  failures=$((failures + 1))
-  echo "FAIL: the truth table"
-  sed 's/^/  /' "$tmp/diff" | head -n 40
-fi
+compare "the truth table" "$tmp/expected" "$tmp/got"
 expect "only the port-map error" 0 "=** Summary: 0 failures, 1 error, 0 warnings, 0 notes" "" --exit-severity=failure -c "
   run 200 ns; force $u1/a 1; force $u1/e 1; run 10 ns"
 finish

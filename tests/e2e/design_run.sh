@@ -7,16 +7,6 @@ source "$(dirname "$0")/common.bash"
 u1=/combinacional1_sim/u1
 sev=--exit-severity=failure
 
-compare() {  # compare <name> <expected file> <actual file>
-  if diff -u "$2" "$3" >"$tmp/diff"; then
-    echo "ok: $1"
-  else
-    failures=$((failures + 1))
-    echo "FAIL: $1"
-    sed 's/^/  /' "$tmp/diff" | head -n 30
-  fi
-}
-
 # The instances, in netlist order.
 cat >"$tmp/regions.expected" <<'END'
 region e_IBUF_0 (K_BUF_PP(K_BUF_PP_V))

@@ -5,34 +5,12 @@
 source "$(dirname "$0")/common.bash"
 u1=/combinacional1_sim/u1
 
-# changes <vcd> <scope path> <name>: "<time> <value>" of that 1-bit variable, the last value of each time.
-changes() {
-  awk -v scope="$2" -v name="$3" '
-    $1 == "$scope" { path = path "/" $3; next }
-    $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
-    $1 == "$var" && path == scope && $5 == name && id == "" { id = $4; next }
-    $1 == "$enddefinitions" { body = 1; next }
-    !body || id == "" { next }
-    /^#/ { t = substr($0, 2); next }
-    length($0) == 1 + length(id) && substr($0, 2) == id { v[t] = substr($0, 1, 1); if (!(t in seen)) { seen[t] = 1; order[++n] = t } }
-    END { for (k = 1; k <= n; k++) print order[k], v[order[k]] }
-  ' "$1"
-}
 ident() {  # ident <vcd> <scope path> <name>: the identifier of a variable
   awk -v scope="$2" -v name="$3" '
     $1 == "$scope" { path = path "/" $3; next }
     $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
     $1 == "$var" && path == scope && $5 == name { print $4; exit }
   ' "$1"
-}
-compare() {  # compare <name> <expected text> <file>
-  if [ "$(cat "$3")" = "$2" ]; then
-    echo "ok: $1"
-  else
-    failures=$((failures + 1))
-    echo "FAIL: $1: got"
-    sed 's/^/  /' "$3"
-  fi
 }
 
 expect "--vcd with run -all" 0 "" "" --exit-severity=failure --vcd=full.vcd -c "run -all"
@@ -52,8 +30,9 @@ declare -A expected=(
   [x_obuf]='0 x'
 )
 for name in "${!expected[@]}"; do
-  changes "$full" $u1 "$name" >"$tmp/$name.full"
-  compare "$name in the dump" "${expected[$name]}" "$tmp/$name.full"
+  printf '%s\n' "${expected[$name]}" >"$tmp/$name.expected"
+  changes "$full" $u1 "$name" steps >"$tmp/$name.full"
+  compare "$name in the dump" "$tmp/$name.expected" "$tmp/$name.full"
 done
 
 if ! command -v vcd2fst >/dev/null || ! command -v fst2vcd >/dev/null; then
@@ -62,8 +41,8 @@ if ! command -v vcd2fst >/dev/null || ! command -v fst2vcd >/dev/null; then
 fi
 if vcd2fst "$full" "$tmp/full.fst" >"$tmp/conv.log" 2>&1 && fst2vcd "$tmp/full.fst" >"$tmp/back.vcd" 2>>"$tmp/conv.log"; then
   for name in "${!expected[@]}"; do
-    changes "$tmp/back.vcd" $u1 "$name" >"$tmp/$name.back"
-    compare "$name after VCD -> FST -> VCD" "${expected[$name]}" "$tmp/$name.back"
+    changes "$tmp/back.vcd" $u1 "$name" steps >"$tmp/$name.back"
+    compare "$name after VCD -> FST -> VCD" "$tmp/$name.expected" "$tmp/$name.back"
   done
 else
   failures=$((failures + 1))

@@ -58,6 +58,24 @@ nul_check "a NUL byte in standard input too" <"$tmp/nul.tcl"
 printf 'puts "A\0B"\n' | (cd "$tmp" && "$prog" --exit-severity=failure >"$tmp/out" 2>"$tmp/err")
 check "a NUL byte inside a word is part of it" grep -q 410042 <(od -An -tx1 -v "$tmp/out" | tr -d ' \n')
 
+# Standard input is read as a -do file is: a leading byte-order mark is skipped (in the UTF-8 system
+# encoding, where it is the character U+FEFF), and the text ends at the first Ctrl-Z.
+as_file() {  # as_file NAME TEXT RC OUTPUT: TEXT (printf's format) as a -do file and as standard input
+  local name=$1 rc=$3 output=$4 how input got
+  printf "$2" >"$tmp/text.tcl"
+  for how in -do stdin; do
+    if [ "$how" = -do ]; then set -- -do "$tmp/text.tcl"; input=/dev/null; else set --; input=$tmp/text.tcl; fi
+    (cd "$tmp" && LC_ALL=C.UTF-8 "$prog" --exit-severity=failure "$@" <"$input" >"$tmp/out" 2>"$tmp/err")
+    got=$?
+    check "$name ($how): exit code $rc" test "$got" = "$rc"
+    check "$name ($how): prints '$output'" test "$(grep -v '^\*\*' "$tmp/out" | tr '\n' ' ')" = "$output"
+  done
+}
+as_file "a leading byte-order mark is skipped" '\xef\xbb\xbfputs A\nputs B\n' 0 "A B "
+as_file "a byte-order mark further on is a character" 'puts A\n\xef\xbb\xbfputs B\n' 1 "A "
+as_file "the text ends at a Ctrl-Z" 'puts A\nputs B\x1a\nputs C\n' 0 "A B "
+as_file "a Ctrl-Z inside a word ends the text there" 'puts A\nputs "B\x1a"\nputs C\n' 1 "A "
+
 # --stop-time without a script runs and quits: standard input is not read.
 stdin_text='quit 9'
 expect "stop time alone runs and quits" 0 "" "" --exit-severity=failure --stop-time=100ns

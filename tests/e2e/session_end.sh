@@ -23,12 +23,22 @@ expect "a child's exit 0 with --vcd=/dev/full exits 1" 1 "=$summary" "~vcd: erro
   --vcd=/dev/full -c "run 5 ns; interp create sub; sub eval {exit 0}"
 check "  the summary is the last line" summary_is_last
 
-# Standard output that cannot be written: a line on standard error, and 0 turned into 1.
-full_stdout() {  # full_stdout NAME RC ARGS...: runs with standard output on /dev/full
-  local name=$1 rc=$2
-  shift 2
+# Standard output that cannot be written (a full disk, a pipe whose reader is gone): a line on
+# standard error, and 0 turned into 1.
+unwritable_stdout() {  # unwritable_stdout full|pipe NAME RC ARGS...
+  local how=$1 name=$2 rc=$3
+  shift 3
   printf '%s\n' "$stdin_text" >"$tmp/in"
-  (cd "$tmp" && "$prog" "$@" <"$tmp/in" >/dev/full 2>"$tmp/err")
+  (
+    cd "$tmp" || exit 99
+    if [ "$how" = pipe ]; then  # both ends of a pipe opened, then the reading one closed
+      rm -f fifo && mkfifo fifo && exec 3<>fifo 4>fifo 3<&- || exit 99
+    else
+      exec 4>/dev/full || exit 99
+    fi
+    # SIGPIPE at its default, whatever the environment of the tests does with it.
+    exec env --default-signal=PIPE "$prog" "$@" <"$tmp/in" >&4 2>"$tmp/err"
+  )
   local got=$?
   if [ "$got" = "$rc" ] && grep -q "error writing standard output" "$tmp/err"; then
     echo "ok: $name"
@@ -38,12 +48,14 @@ full_stdout() {  # full_stdout NAME RC ARGS...: runs with standard output on /de
     sed 's/^/  stderr: /' "$tmp/err" | tail -n 5
   fi
 }
-full_stdout "run -all to a full standard output" 1 $sev -c "run -all"
-full_stdout "quit 0 to a full standard output" 1 -c "quit 0"
-full_stdout "quit 5 keeps its code" 5 -c "quit 5"
-full_stdout "--stop-time alone" 1 $sev --stop-time=100ns
-full_stdout "--help to a full standard output" 1 --help
+unwritable_stdout full "run -all to a full standard output" 1 $sev -c "run -all"
+unwritable_stdout full "quit 0 to a full standard output" 1 -c "quit 0"
+unwritable_stdout full "quit 5 keeps its code" 5 -c "quit 5"
+unwritable_stdout full "--stop-time alone" 1 $sev --stop-time=100ns
+unwritable_stdout full "--help to a full standard output" 1 --help
+unwritable_stdout pipe "--help into a pipe without a reader" 1 --help
+unwritable_stdout pipe "run -all into a pipe without a reader" 1 $sev -c "run -all"
 stdin_text="run 10 ns"
-full_stdout "a standard-input script" 1 $sev
+unwritable_stdout full "a standard-input script" 1 $sev
 stdin_text=
 finish

@@ -5,30 +5,6 @@
 source "$(dirname "$0")/common.bash"
 sev=--exit-severity=failure
 
-# changes <vcd> <scope path> <name>: "<time> <value>" for each value line of that 1-bit variable.
-changes() {
-  awk -v scope="$2" -v name="$3" '
-    $1 == "$scope" { path = path "/" $3; next }
-    $1 == "$upscope" { sub(/\/[^\/]*$/, "", path); next }
-    $1 == "$var" && path == scope && $5 == name && id == "" { id = $4; next }
-    $1 == "$enddefinitions" { body = 1; next }
-    !body || id == "" { next }
-    /^#/ { t = substr($0, 2); next }
-    length($0) == 1 + length(id) && substr($0, 2) == id { print t, substr($0, 1, 1) }
-  ' "$1"
-}
-
-compare() {  # compare <name> <expected file> <actual file>
-  if diff -u "$2" "$3" >"$tmp/diff"; then
-    echo "ok: $1"
-  else
-    failures=$((failures + 1))
-    echo "FAIL: $1"
-    sed 's/^/  /' "$tmp/diff" | head -n 20
-  fi
-}
-
-
 tb=/combinacional1_sim
 printf '%s\n' "0 0" "10000000 1" "20000000 0" "30000000 1" "40000000 0" "50000000 1" "60000000 0" \
   "70000000 1" "80000000 0" >"$tmp/a.expected"
