@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "interrupts.h"
 #include "sim_state.h"
 #include "velk/velk.h"
 
@@ -30,6 +31,7 @@ VelkKernel::VelkKernel() : lineHook(&ignoreLine) {}
 VelkKernel::~VelkKernel() = default;
 
 void VelkDesign::initDesign() {
+  blockSessionSignals();  // a Ctrl-C or SIGTERM from here on waits for the session, which takes it
   if (!globalKernel) globalKernel = new VelkKernel;  // the singletons live until the process ends
   if (!globalDesign) globalDesign = new VelkDesign;
 }
