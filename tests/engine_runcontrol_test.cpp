@@ -1,7 +1,8 @@
 // The command interpreter on a hand-built design whose one process acts at 5 ns (or toggles a clock
 // for ever): exceptions of the model leave runTcl only after the interpreter is gone (past any Tcl
 // catch), the exit code follows the stop and exit severities, force reads values as examine shows
-// them, and Ctrl-C / SIGTERM during a run end a batch session through its end (VCD, exit code).
+// them, Ctrl-C / SIGTERM during a run end a batch session through its end (VCD, exit code), and a
+// signal that the interpreter has not seen yet still stops the next run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "interrupts.h"
 #include "velk/velk.h"
 
 namespace {
@@ -212,13 +214,15 @@ class RunControlSignalTest : public RunControlTest {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigaction(SIGINT, &byDefault, &savedInt);
+    sigaction(SIGTERM, &byDefault, &savedTerm);
   }
   void TearDown() override {
-    sigaction(SIGINT, &savedInt, nullptr);
+    sigaction(SIGINT, &savedInt, nullptr);  // a session leaves its handlers in place
+    sigaction(SIGTERM, &savedTerm, nullptr);
     std::remove(vcdPath.c_str());
     RunControlTest::TearDown();
   }
-  struct sigaction savedInt {};
+  struct sigaction savedInt {}, savedTerm {};
   // Runs script on the clock design with a VCD; signals (in order) are raised at activation at.
   int signalledSession(const std::string& script, int at, std::vector<int> signals) {
     testing::internal::CaptureStderr();
@@ -274,13 +278,44 @@ TEST_F(RunControlSignalTest, AnIgnoredCtrlCStaysIgnored) {
   EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
-TEST_F(RunControlSignalTest, TheHandlersAreTheSessionsOnly) {
+TEST_F(RunControlSignalTest, SignalsAfterTheSessionChangeNothing) {
+  // The session is over once its summary is out: until the program exits, a signal neither kills it
+  // nor changes its exit code, whether the session ended by itself or by a signal.
   EXPECT_EQ(signalledSession("run 3 ns; quit 0", 0, {}), 0);
-  struct sigaction now {};
-  sigaction(SIGINT, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
-  sigaction(SIGTERM, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  std::raise(SIGINT);
+  std::raise(SIGINT);
+  std::raise(SIGTERM);
+  EXPECT_EQ(signalledSession("run 1 ms; quit 0", 7, {SIGTERM}), 1);
+  std::raise(SIGTERM);
+  std::raise(SIGINT);
+}
+
+// The signal state as the session reads it, without Tcl: the session's mark for the interpreter
+// never comes here, as when a signal comes after the interpreter's last look at it.
+TEST_F(RunControlSignalTest, ASignalNotYetTakenStopsTheNextRunAtOnce) {
+  VelkSimulation::resetForTests();
+  designs.push_back(std::make_unique<Design>([] {}, [](int) {}));
+  VelkSimulation::setRoot(&designs.back()->root);
+  VelkSimulation::endElaboration();
+  velk::detail::SessionSignals signals([] {});
+  std::raise(SIGINT);
+  signals.beginRun();
+  VelkSimulation::runUntil(100 * ns);
+  EXPECT_TRUE(signals.endRun());
+  EXPECT_EQ(VelkSimulation::now(), 0);
+  EXPECT_FALSE(signals.takeInterrupt()) << "the run took the interrupt";
+  EXPECT_EQ(signals.endRequested(), 0);
+  // Used up: the next run goes on to its end.
+  signals.beginRun();
+  VelkSimulation::runUntil(10 * ns);
+  EXPECT_FALSE(signals.endRun());
+  EXPECT_EQ(VelkSimulation::now(), 10 * ns);
+  std::raise(SIGTERM);
+  signals.beginRun();
+  VelkSimulation::runUntil(20 * ns);
+  signals.endRun();
+  EXPECT_EQ(VelkSimulation::now(), 10 * ns);
+  EXPECT_EQ(signals.endRequested(), SIGTERM);
 }
 
 }  // namespace

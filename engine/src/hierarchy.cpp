@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "interrupts.h"
 #include "sim_state.h"
 #include "velk/velk.h"
 
@@ -47,6 +48,7 @@ VelkKernel::~VelkKernel() = default;
 
 void VelkDesign::initDesign() {
   openClosedStandardDescriptors();  // before any file is opened
+  blockSessionSignals();  // a Ctrl-C or SIGTERM from here on waits for the session, which takes it
   if (!globalKernel) globalKernel = new VelkKernel;  // the singletons live until the process ends
   if (!globalDesign) globalDesign = new VelkDesign;
 }

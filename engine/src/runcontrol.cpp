@@ -19,7 +19,11 @@
 //    stderr and 0 turned into 1).
 //  - Ctrl-C and SIGTERM (interrupts.h): a run stops at the end of its current cycle; at the prompt
 //    the command ends and the session goes on, in a batch session (and for a second Ctrl-C or
-//    SIGTERM anywhere) the session ends.
+//    SIGTERM anywhere) the session ends. Tcl code learns of a signal through an asynchronous handler
+//    that another thread marks, maybe after Tcl's last look; so the session also reads the signals'
+//    state itself: before and after each batch script, before the prompt, when a run starts (a
+//    signal not taken yet stops it at once) and ends, and in finish() before the summary. A signal
+//    from the program's start on waits for the session; one after the summary changes nothing.
 //  - An exception raised by the model inside a command never crosses Tcl's C frames: the command keeps
 //    it and unwinds the interpreter, and runTcl rethrows it once the interpreter is deleted.
 #include <tcl.h>
@@ -34,6 +38,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -362,6 +367,14 @@ class Session {
   enum class Next { GoOn, EndCommand, EndSession };
   // What reading standard input gave.
   enum class Input { Data, End, Interrupted, Stop };
+  // Why the session ended; the first cause stays.
+  enum class End {
+    None,         // it goes on
+    Quit,         // quit or exit, in any interpreter (quitCode_)
+    Signal,       // Ctrl-C or SIGTERM
+    ScriptError,  // a Tcl error in a batch script
+    Fault,        // the model raised an error (fault_)
+  };
 
   void setUp();
   static int dispatch(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]);
@@ -370,7 +383,7 @@ class Session {
   int unwind();
   int cancelCommand(const std::string& message);
   int fail(const std::string& message);
-  bool over() const { return quit_ || fault_ || ended_; }
+  bool over() const { return end_ != End::None; }
 
   int cmdRun(int objc, Tcl_Obj* const objv[]);
   int cmdNow(int objc, Tcl_Obj* const objv[]);
@@ -415,15 +428,13 @@ class Session {
   std::unique_ptr<VelkVcdWriter> vcd_;
   std::exception_ptr fault_;
   bool batch_ = true;  // not the interactive prompt
-  bool quit_ = false;
-  int quitCode_ = -1;  // -1: the computed code
-  bool ended_ = false;  // a signal ended the session
-  bool scriptFailed_ = false;
-  bool vcdFailed_ = false;
+  End end_ = End::None;
+  int quitCode_ = -1;         // End::Quit: the code given, or -1 for the computed one
+  bool vcdFailed_ = false;    // the dump could not be written: the exit code is at least 1
+  bool inputFailed_ = false;  // standard input could not be read: exit code 1
   bool stdinEnded_ = false;
   bool atPrompt_ = false;  // the prompt waits for input
-  bool finished_ = false;
-  int finishCode_ = 0;
+  std::optional<int> exitCode_;  // once finish() ran
 };
 
 Session* Session::active_ = nullptr;
@@ -504,6 +515,7 @@ int Session::guarded(Handler handler, int objc, Tcl_Obj* const objv[]) {
     return result;
   } catch (...) {
     fault_ = std::current_exception();
+    end_ = End::Fault;
     std::fflush(stdout);
     return unwind();
   }
@@ -518,7 +530,7 @@ void Session::requestUnwind(const std::string& message) {
 }
 
 int Session::unwind() {
-  const char* why = quit_ ? "quit" : ended_ ? "interrupted" : "simulation aborted";
+  const char* why = end_ == End::Quit ? "quit" : end_ == End::Signal ? "interrupted" : "simulation aborted";
   requestUnwind(why);
   return fail(why);
 }
@@ -752,7 +764,7 @@ int Session::cmdQuit(int objc, Tcl_Obj* const objv[]) {
   if (objc == 2 && (Tcl_GetIntFromObj(nullptr, objv[1], &code) != TCL_OK || code < 0 || code > 255))
     return fail(std::string(name) + ": the exit code must be an integer from 0 to 255, not \"" +
                 Tcl_GetString(objv[1]) + "\"");
-  quit_ = true;
+  end_ = End::Quit;
   quitCode_ = code;
   return unwind();
 }
@@ -774,7 +786,7 @@ Session::Next Session::checkSignals(bool runInterrupted) {
 }
 
 void Session::endBySignal(const char* why) {
-  ended_ = true;
+  end_ = End::Signal;
   if (atPrompt_) std::fputc('\n', stdout);
   std::fflush(stdout);
   std::fprintf(stderr, "%s: %s: the session ends at %lld fs\n", program_.c_str(), why, VelkSimulation::now());
@@ -791,7 +803,7 @@ int Session::onAsync(ClientData data, Tcl_Interp*, int code) {
       self->requestUnwind("interrupted (SIGINT)");
       break;
     case Next::EndSession:
-      self->requestUnwind(self->quit_ ? "quit" : "interrupted");
+      self->requestUnwind(self->end_ == End::Quit ? "quit" : "interrupted");
       break;
   }
   return code;
@@ -805,8 +817,8 @@ void Session::onTclExit(ClientData data) {
 }
 
 void Session::exitFromTcl(int code) {
-  if (!quit_) {
-    quit_ = true;
+  if (end_ == End::None) {
+    end_ = End::Quit;
     quitCode_ = code & 0xff;  // what the process's exit status would keep of it
   }
   int result = fault_ ? 1 : finish();
@@ -835,10 +847,14 @@ int Session::evalText(const std::string& text) {
   return result;
 }
 
-// Runs one batch script; false when the session ends here (quit, fault, signal or a Tcl error).
+// Runs one batch script; false when the session ends here (quit, fault, signal or a Tcl error). A
+// signal that came while it ran ends the session whether or not Tcl saw it (its mark comes from
+// another thread, maybe after Tcl's last look), before a Tcl error it may have caused (the death of
+// a child that a Ctrl-C killed, say) counts.
 bool Session::evalScript(const Script& script) {
   int result = script.isFile ? Tcl_EvalFile(interp_, script.text.c_str()) : evalText(script.text);
   std::fflush(stdout);
+  if (!over()) checkSignals(false);
   if (over()) return false;
   if (result == TCL_OK || result == TCL_RETURN) return true;
   if (result == TCL_BREAK || result == TCL_CONTINUE)
@@ -846,7 +862,7 @@ bool Session::evalScript(const Script& script) {
                                                                    : "invoked \"continue\" outside of a loop",
                                                -1));
   reportScriptError();
-  scriptFailed_ = true;
+  end_ = End::ScriptError;
   return false;
 }
 
@@ -875,7 +891,7 @@ Session::Input Session::readSome(std::string& into) {
     if (n < 0 && errno != EBADF) {  // a closed standard input holds no commands
       std::fflush(stdout);
       std::fprintf(stderr, "%s: error reading standard input: %s\n", program_.c_str(), std::strerror(errno));
-      scriptFailed_ = true;
+      inputFailed_ = true;
     }
     stdinEnded_ = true;
   }
@@ -887,7 +903,7 @@ void Session::readStandardInput() {
   Input got;
   while ((got = readSome(bytes)) == Input::Data) {
   }
-  if (got == Input::Stop || scriptFailed_) return;
+  if (got == Input::Stop || inputFailed_) return;
   evalScript(Script{false, scriptFileText(bytes)});
 }
 
@@ -942,24 +958,37 @@ void Session::interactive() {
 }
 
 int Session::exitCode() const {
-  if (quitCode_ >= 0) return quitCode_ == 0 && vcdFailed_ ? 1 : quitCode_;
-  if (scriptFailed_ || vcdFailed_ || ended_) return 1;
+  switch (end_) {
+    case End::Quit:
+      if (quitCode_ >= 0) return quitCode_ == 0 && vcdFailed_ ? 1 : quitCode_;
+      break;
+    case End::Signal:
+    case End::ScriptError:
+    case End::Fault:
+      return 1;
+    case End::None:
+      break;
+  }
+  if (vcdFailed_ || inputFailed_) return 1;
   return VelkMessages::failed() || velk::internal::severityStopHappened() ? 1 : 0;
 }
 
 // The end of every session, however it ends (the scripts' end, quit, exit in any interpreter, the
-// end of input, a signal): Tcl's output flushed, the dump closed with its final time, the summary
-// as the last line, and standard output checked. Returns the exit code.
+// end of input, a signal): a signal that no one acted on yet ends the session with it (at the prompt
+// a lone Ctrl-C has no command left to end); then the dump closed with its final time, Tcl's output
+// flushed, the summary as the last line, and standard output checked. From then on signals change
+// nothing. Returns the exit code (the same one when called again, by an exit in Tcl code that the
+// flush of Tcl's output runs).
 int Session::finish() {
-  if (finished_) return finishCode_;
-  finished_ = true;
-  if (Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT)) Tcl_Flush(out);
+  if (exitCode_) return *exitCode_;
+  if (!over()) checkSignals(false);
   closeVcd();
-  int code = exitCode();
+  exitCode_ = exitCode();
+  if (Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT)) Tcl_Flush(out);
   VelkMessages::printSummary();
-  if (!outputWritten(program_) && code == 0) code = 1;
-  finishCode_ = code;
-  return code;
+  if (!outputWritten(program_) && *exitCode_ == 0) exitCode_ = 1;
+  signals_->sessionOver();
+  return *exitCode_;
 }
 
 int Session::run() {
@@ -973,13 +1002,15 @@ int Session::run() {
       checkSignals(simulate([stopTime] { VelkSimulation::runUntil(stopTime); }));
     } catch (...) {
       fault_ = std::current_exception();
+      end_ = End::Fault;
     }
     std::fflush(stdout);
   }
   for (const Script& s : o.scripts) {
     if (over() || checkSignals(false) != Next::GoOn || !evalScript(s)) break;
   }
-  if (!over() && prompt && checkSignals(false) == Next::GoOn) {
+  // A Ctrl-C before the prompt's first command (an interrupt of no command) only shows the prompt.
+  if (!over() && prompt && checkSignals(false) != Next::EndSession) {
     if (batch_) readStandardInput();
     else interactive();
   }

@@ -9,10 +9,14 @@ Each line of the steps file is one step (blank lines and lines starting with '#'
     expect <regex>     waits (at most 20 s) until the output since the last expect matches <regex>
     sleep <seconds>    waits
     kill <INT|TERM>    sends the signal to the program
+    kill-thread <INT|TERM>
+                       sends the signal to a thread of the program, not its first, that does not block
+                       it (Tcl's notifier thread): a signal as the kernel may hand it to such a thread
     exit <code>        waits (at most 20 s) for the program to end with that exit code
 
 Exit status 0 when every step passed; otherwise 1, with the failed step and the transcript.
 """
+import ctypes
 import os
 import pty
 import re
@@ -22,6 +26,25 @@ import sys
 import time
 
 TIMEOUT = 20.0
+
+
+def other_threads_taking(pid, signum):
+    """The threads of process pid, but its first, that do not block signal signum."""
+    tids = []
+    for tid in sorted(int(t) for t in os.listdir("/proc/%d/task" % pid)):
+        if tid == pid:
+            continue
+        with open("/proc/%d/task/%d/status" % (pid, tid)) as f:
+            blocked = next(int(line.split()[1], 16) for line in f if line.startswith("SigBlk:"))
+        if not blocked & (1 << (signum - 1)):
+            tids.append(tid)
+    return tids
+
+
+def thread_kill(pid, tid, signum):
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.tgkill(pid, tid, signum) != 0:
+        raise OSError(ctypes.get_errno(), "tgkill")
 
 
 def main():
@@ -77,6 +100,12 @@ def main():
                 read_some(end)
         elif verb == "kill":
             os.kill(pid, getattr(signal, "SIG" + arg))
+        elif verb == "kill-thread":
+            signum = getattr(signal, "SIG" + arg)
+            tids = other_threads_taking(pid, signum)
+            if not tids:
+                fail(step, "no thread but the first takes SIG%s" % arg)
+            thread_kill(pid, tids[0], signum)
         elif verb == "exit":
             deadline = time.monotonic() + TIMEOUT
             while status is None:

@@ -2,6 +2,9 @@
 //
 // Contract (what the model relies on):
 //  - VelkDesign::initDesign() creates the kernel and design singletons (globalKernel, globalDesign).
+//    First it puts /dev/null (read-only) on each closed standard descriptor 0 to 2, so that no file
+//    the program opens takes one's place, and blocks SIGINT and SIGTERM until the session's handlers
+//    take them (interrupts.h).
 //  - Elaboration: VelkConfigDecl::instantiate calls the factory, links the returned object under its
 //    parent, runs its archImplement(VelkConfigDecl*) once and returns the object unchanged;
 //    connectSig calls the port-map callback, whose Velk__s6::connectSig joins a port (found by name
