@@ -1,8 +1,9 @@
 // The simulation cycle on hand-built hierarchies: driver waveform editing, events and signal
 // attributes, waits and one-shot processes, concurrent assignments, resolution, port association,
 // the delta limit, time overflow, delta numbering across runs, stops and model errors inside a
-// cycle, and flat transient and scheduling memory.
-#include <gtest/gtest.h>
+// cycle (in a process, a resolution function, the initial values), and flat transient memory. The
+// heap allocations of long runs are counted in engine_kernel_alloc_test.cpp.
+#include "engine_kernel_test.h"
 
 #include <cstring>
 #include <functional>
@@ -12,72 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "sim_internal.h"
 #include "velk/velk.h"
 
 namespace {
 
-constexpr long long ns = 1000000;
-
-struct Captured {
-  std::vector<VelkMessage> messages;
-  void install() {
-    VelkMessages::setHook([this](const VelkMessage& m) { messages.push_back(m); }, false);
-  }
-  bool contains(const std::string& part) const {
-    for (const auto& m : messages)
-      if (m.text.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
-
-class KernelTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    VelkDesign::initDesign();
-    VelkSimulation::resetForTests();
-    captured.install();
-    top = std::make_unique<Velk__s6>(false, "top", "top", "a", "top.vhd:1", 1, 0);
-    VelkSimulation::setRoot(nullptr);
-  }
-  void TearDown() override {
-    VelkSimulation::resetForTests();
-    VelkMessages::setHook(nullptr, true);
-  }
-  Captured captured;
-  std::unique_ptr<Velk__s6> top;
-};
-
-// A process whose body is a lambda; it re-arms its wait unless told otherwise.
-class LambdaProcess : public Velk__s7 {
- public:
-  LambdaProcess(Velk__s6* parent, const char* label, std::function<void(LambdaProcess&)> body, bool rearm = true)
-      : Velk__s7("test.vhd", label, parent), wait(this), body_(std::move(body)), rearm_(rearm) {}
-  void execute() override {
-    runs++;
-    body_(*this);
-    if (rearm_) wait.setStatus(true);
-  }
-  VelkWaitInfo wait;
-  int runs = 0;
-
- private:
-  std::function<void(LambdaProcess&)> body_;
-  bool rearm_;
-};
-
-// Records (time, value byte) of every event of a signal.
-struct Monitor {
-  std::vector<std::pair<long long, int>> events;
-  std::unique_ptr<LambdaProcess> process;
-  Monitor(Velk__s6* parent, Velk__s1& s) {
-    process = std::make_unique<LambdaProcess>(parent, ":99 monitor", [this, &s](LambdaProcess&) {
-      if (s.__f2()) events.emplace_back(*globalKernel->getSimCurrentTime(), s.value()[0]);
-    });
-    s.__f4(&process->wait);
-    globalDesign->addProcess(process.get(), 255);
-  }
-};
+using namespace kernel_test;
 
 // One scheduling call of a scripted driver.
 struct Op {
@@ -88,8 +28,10 @@ struct Op {
   long long reject = 0;
 };
 
-// Runs the ops on one driver of a BIT signal at their times (a private tick signal wakes the script).
-std::vector<std::pair<long long, int>> runScript(Velk__s6* top, const std::vector<Op>& ops) {
+// Runs the ops on one driver of a BIT signal at their times (a private tick signal wakes the script),
+// the simulation through `run` (by default one runAll()).
+std::vector<std::pair<long long, int>> runScript(
+    Velk__s6* top, const std::vector<Op>& ops, const std::function<void()>& run = [] { VelkSimulation::runAll(); }) {
   auto s = std::make_unique<Velk__s1>();
   s->initialize("s", VelkStandardPkg::Bit, top, VelkDeclaredSignal, nullptr);
   auto tick = std::make_unique<Velk__s1>();
@@ -129,7 +71,7 @@ std::vector<std::pair<long long, int>> runScript(Velk__s6* top, const std::vecto
   tick->__f4(&script->wait);
   globalDesign->addProcess(script.get(), 255);
   Monitor monitor(top, *s);
-  VelkSimulation::runAll();
+  run();
   return monitor.events;
 }
 
@@ -158,6 +100,36 @@ TEST_F(KernelTest, DriverWaveformEditing) {
     VelkSimulation::resetForTests();
     captured.install();
     EXPECT_EQ(runScript(top.get(), c.ops), c.events);
+  }
+}
+
+// An inertial assignment that deletes its element's first pending transaction: the element's next
+// event moves to its new first transaction, and no cycle is left at the time of the deleted one.
+TEST_F(KernelTest, InertialRejectionOfTheFirstTransactionLeavesNoCycleAtItsTime) {
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;  // the rejection at 5 fs
+    std::vector<std::pair<long long, int>> events;
+    uint64_t cycles;  // after the initialisation: the script's tick at 5 fs, then what is due
+  };
+  const std::vector<Case> cases = {
+      {"the rejected pulse", {{0, 't', 1, 10}, {5, 'i', 0, 10, 10}}, {}, 2},
+      {"two rejected transactions", {{0, 't', 1, 10}, {0, 'a', 0, 12}, {5, 'i', 1, 10, 10}}, {{15, 1}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VelkSimulation::resetForTests();
+    captured.install();
+    long long next = -1;
+    auto events = runScript(top.get(), c.ops, [&] {
+      VelkSimulation::runUntil(6);
+      next = VelkSimulation::nextEventTime();
+      VelkSimulation::runAll();
+    });
+    EXPECT_EQ(next, 15);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(VelkSimulation::statistics().cycles, c.cycles);
+    EXPECT_EQ(VelkSimulation::now(), 15);
   }
 }
 
@@ -239,25 +211,10 @@ TEST_F(KernelTest, ConcurrentAssignmentsRunOnceOrOnTheirSignals) {
   EXPECT_EQ(VelkSimulation::now(), 8 * ns);
 }
 
-// A resolution function of a test package: the larger position wins.
-struct WiredMax : Velk__s6 {
-  WiredMax() : Velk__s6(false, "wired", "wired", nullptr, nullptr, 2, 0) {}
-  int resolve(const char* s, const VelkConstraints* b) {
-    calls++;
-    int r = 0;
-    for (int i = 0; i < b->length(); ++i) r = std::max(r, static_cast<int>(s[i]));
-    return r;
-  }
-  int calls = 0;
-};
-
 TEST_F(KernelTest, ResolvedNetCombinesEverySourceIncludingJoinedPorts) {
-  static WiredMax pkg;
-  static VelkArrayType argType("argv", "", VelkStdLogic::Std_ulogic, VelkStandardPkg::Natural);
-  static VelkEnumType resolved("res", "", 0, 8, 1, VelkStdLogic::Std_ulogic, &argType, &WiredMax::resolve, &pkg);
-
+  auto [pkg, resolved] = wired();
   Velk__s1 net;
-  net.initialize("n", &resolved, top.get(), VelkDeclaredSignal, nullptr);  // 'U'
+  net.initialize("n", resolved, top.get(), VelkDeclaredSignal, nullptr);  // 'U'
   // A child instance whose unresolved out port (initial '0') becomes a source of the resolved net.
   Velk__s6 child(false, "c1", "CELL", "CELL_V", "cell.vhd:1", 1, 0);
   top->addChild(&child);
@@ -351,7 +308,14 @@ TEST_F(KernelTest, DeltaLimitStopsTheRunWithLimitAndTime) {
   globalDesign->addProcess(&osc, 255);
   VelkSimulation::setDeltaLimit(50);
   EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::DeltaLimit);
-  EXPECT_TRUE(captured.contains("delta cycle limit 50 reached at 0 fs"));
+  EXPECT_EQ(captured.count("delta cycle limit 50 reached at 0 fs; the run stops"), 1);
+  // Each later run meets the limit again and says so: the limit's own report (at the stop severity)
+  // stopped its run only.
+  for (int run = 2; run <= 4; ++run) {
+    EXPECT_EQ(VelkSimulation::runFor(1 * ns), VelkStopReason::DeltaLimit) << "run " << run;
+    EXPECT_EQ(captured.count("delta cycle limit 50 reached at 0 fs; the run stops"), run);
+  }
+  EXPECT_EQ(VelkSimulation::now(), 0);
   VelkSimulation::setDeltaLimit(10000);
 }
 
@@ -478,6 +442,99 @@ TEST_F(KernelTest, RunAfterAModelErrorInInitialisationInitialisesTheRest) {
   EXPECT_EQ(second.runs, 1);
 }
 
+// One element's event as "<signal> <time in ns> delta <d>" (for processes that watch several).
+std::string eventAt(const Velk__s1& s) {
+  return std::string(s.name()) + " " + std::to_string(VelkSimulation::now() / ns) + " delta " +
+         std::to_string(VelkSimulation::delta());
+}
+
+TEST_F(KernelTest, RunAfterAResolutionErrorFinishesTheUpdatePhaseAndTheCycle) {
+  auto [pkg, resolved] = wired();
+  Velk__s1 a, r;
+  a.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  r.initialize("r", resolved, top.get(), VelkDeclaredSignal, nullptr);  // 'U'
+  Velk__s2 *da = nullptr, *d1 = nullptr, *d2 = nullptr;
+  LambdaProcess stim(top.get(), ":1 stim", [&](LambdaProcess& self) {  // at 5 ns: a <= '1', r <= '1' and '0'
+    driverOf(da, &self, a)->value()[0] = 1;
+    da->__f24(0, 1, 5 * ns);
+    driverOf(d1, &self, r)->value()[0] = 3;
+    d1->__f24(0, 1, 5 * ns);
+    driverOf(d2, &self, r)->value()[0] = 2;
+    d2->__f24(0, 1, 5 * ns);
+  }, false);
+  std::vector<std::string> seen;
+  LambdaProcess watchA(top.get(), ":2 watch a", [&](LambdaProcess&) {
+    if (a.__f2()) seen.push_back(eventAt(a));
+  });
+  LambdaProcess watchR(top.get(), ":3 watch r", [&](LambdaProcess&) {
+    if (r.__f2()) seen.push_back(eventAt(r));
+  });
+  a.__f4(&watchA.wait);
+  r.__f4(&watchR.wait);
+  for (LambdaProcess* p : {&stim, &watchA, &watchR}) globalDesign->addProcess(p, 255);
+  pkg.failures = 1;  // r's resolution at 5 ns, after a's event woke its watcher
+  EXPECT_THROW(VelkSimulation::runAll(), std::runtime_error);
+  EXPECT_TRUE(seen.empty());
+  const uint64_t cycles = VelkSimulation::statistics().cycles;
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Quiet);
+  EXPECT_EQ(VelkSimulation::statistics().cycles, cycles);  // the same cycle
+  EXPECT_EQ(r.value()[0], 3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a 5 delta 0", "r 5 delta 0"}));
+}
+
+TEST_F(KernelTest, RunAfterAResolutionErrorInTheInitialValuesResolvesEveryNet) {
+  auto [pkg, resolved] = wired();
+  pkg.floor = 2;  // '0': a net of 'U' sources resolves to '0'
+  Velk__s1 r1, r2;
+  r1.initialize("r1", resolved, top.get(), VelkDeclaredSignal, nullptr);
+  r2.initialize("r2", resolved, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2 d1(nullptr, &r1, nullptr), d2(nullptr, &r2, nullptr);
+  d1.__f5();
+  d2.__f5();
+  pkg.failures = 1;
+  EXPECT_THROW(VelkSimulation::runAll(), std::runtime_error);
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Quiet);
+  EXPECT_EQ(r1.value()[0], 2);
+  EXPECT_EQ(r2.value()[0], 2);
+}
+
+TEST_F(KernelTest, StopReportThenModelErrorInACycleNextRunFinishesTheCycleThenStops) {
+  Velk__s1 a;
+  a.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
+  Velk__s2* d = nullptr;
+  LambdaProcess stim(top.get(), ":1 stim", [&](LambdaProcess& self) {  // a: '1' at 5 ns, '0' at 10 ns
+    driverOf(d, &self, a)->value()[0] = 1;
+    d->__f24(0, 1, 5 * ns);
+    d->value()[0] = 0;
+    d->__f12(0, 1, 10 * ns);
+  }, false);
+  LambdaProcess reporter(top.get(), ":2 reporter", [&](LambdaProcess&) {
+    if (a.__f2() && VelkSimulation::now() == 5 * ns) globalKernel->report("stop here", 9, 3);
+  });
+  bool thrown = false;
+  LambdaProcess faulty(top.get(), ":3 faulty", [&](LambdaProcess&) {
+    if (a.__f2() && !thrown) {
+      thrown = true;
+      throw std::runtime_error("model fault");
+    }
+  });
+  std::vector<std::string> seen;
+  LambdaProcess after(top.get(), ":4 after", [&](LambdaProcess&) {
+    if (a.__f2()) seen.push_back(eventAt(a));
+  });
+  for (LambdaProcess* p : {&stim, &reporter, &faulty, &after}) {
+    if (p != &stim) a.__f4(&p->wait);
+    globalDesign->addProcess(p, 255);
+  }
+  EXPECT_THROW(VelkSimulation::runAll(), std::runtime_error);
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Stopped);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a 5 delta 0"}));
+  EXPECT_EQ(VelkSimulation::now(), 5 * ns);
+  // The stop is used up by the run it stopped.
+  EXPECT_EQ(VelkSimulation::runAll(), VelkStopReason::Quiet);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a 5 delta 0", "a 10 delta 0"}));
+}
+
 TEST_F(KernelTest, InertialCallAfterItsTransactionWasAppliedDoesNothing) {
   Velk__s1 s, tick;
   s.initialize("a", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
@@ -504,64 +561,6 @@ TEST_F(KernelTest, InertialCallAfterItsTransactionWasAppliedDoesNothing) {
   VelkSimulation::runAll();
   EXPECT_EQ(p.runs, 2);
   EXPECT_EQ(m.events, (std::vector<std::pair<long long, int>>{{0, 1}}));
-}
-
-// Scheduling storage after a warm-up and after 10^7 value changes: the same.
-void expectFlatScheduling(const std::function<void(long long)>& runTo, long long warmUp, long long end,
-                          uint64_t changes) {
-  runTo(warmUp);
-  const size_t held = velk::internal::schedulingStorageBytes();
-  runTo(end);
-  EXPECT_GE(VelkSimulation::statistics().valueChanges, changes);
-  EXPECT_EQ(velk::internal::schedulingStorageBytes(), held);
-}
-
-TEST_F(KernelTest, TransportLongerThanTheInputPeriodKeepsFlatWaveforms) {
-  // clk <= not clk after 4 ns;  y <= transport clk after 10 ns
-  Velk__s1 clk, y;
-  clk.initialize("clk", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
-  y.initialize("y", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
-  Velk__s2 *dc = nullptr, *dy = nullptr;
-  LambdaProcess osc(top.get(), ":1 osc", [&](LambdaProcess& self) {
-    if (!dc) {
-      dc = new Velk__s2(&self, &clk, nullptr);
-      dc->__f5();
-    }
-    dc->value()[0] = clk.value()[0] ? 0 : 1;
-    dc->__f24(0, 1, 4 * ns);
-  });
-  LambdaProcess delay(top.get(), ":2 delay", [&](LambdaProcess& self) {
-    if (!dy) {
-      dy = new Velk__s2(&self, &y, nullptr);
-      dy->__f5();
-    }
-    dy->value()[0] = clk.value()[0];
-    dy->__f24(0, 1, 10 * ns);
-  });
-  clk.__f4(&osc.wait);
-  clk.__f4(&delay.wait);
-  globalDesign->addProcess(&osc, 255);
-  globalDesign->addProcess(&delay, 255);
-  expectFlatScheduling([](long long t) { VelkSimulation::runUntil(t); }, 4000 * ns, 20004000 * ns, 10000000);
-}
-
-TEST_F(KernelTest, TransactionsAtTimeHighSupersededOverAndOverKeepAFlatQueue) {
-  // Each activation: s <= not s after 1 ns, then a waveform element at TIME'HIGH.
-  Velk__s1 s;
-  s.initialize("s", VelkStandardPkg::Bit, top.get(), VelkDeclaredSignal, nullptr);
-  Velk__s2* d = nullptr;
-  LambdaProcess p(top.get(), ":1 p", [&](LambdaProcess& self) {
-    if (!d) {
-      d = new Velk__s2(&self, &s, nullptr);
-      d->__f5();
-    }
-    d->value()[0] = s.value()[0] ? 0 : 1;
-    d->__f24(0, 1, 1 * ns);
-    d->__f12(0, 1, VelkTime::High - VelkSimulation::now());
-  });
-  s.__f4(&p.wait);
-  globalDesign->addProcess(&p, 255);
-  expectFlatScheduling([](long long t) { VelkSimulation::runUntil(t); }, 1000 * ns, 10001000 * ns, 10000000);
 }
 
 }  // namespace

@@ -6,20 +6,24 @@
 //                           at <time> fs, delta <d>, process <path>
 // The text is printed exactly as given (a single trailing line feed of an error() text is dropped, so
 // that texts ending in "\n" do not leave an empty line).
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "sim_internal.h"
 #include "velk/velk.h"
 
 namespace {
 
+constexpr int kSeverities = VelkSeverity::Failure + 1;
+
 struct MessageState {
-  std::array<uint64_t, 4> counts{};
-  int stopSeverity = 3;
-  int exitSeverity = 2;
+  std::array<uint64_t, kSeverities> counts{};
+  int stopSeverity = VelkSeverity::Failure;
+  int exitSeverity = VelkSeverity::Error;
   VelkMessages::Hook hook;
   bool print = true;
   FILE* out = nullptr;
@@ -30,13 +34,13 @@ MessageState& state() {
   return s;
 }
 
-int clampSeverity(int severity) { return severity < 0 ? 0 : (severity > 3 ? 3 : severity); }
+int clampSeverity(int severity) { return std::clamp(severity, VelkSeverity::Note, VelkSeverity::Failure); }
 
 }  // namespace
 
 bool VelkMessages::parseSeverity(const std::string& name, int& severity) {
-  static const char* const names[] = {"note", "warning", "error", "failure"};
-  for (int i = 0; i < 4; ++i) {
+  static const char* const names[kSeverities] = {"note", "warning", "error", "failure"};
+  for (int i = 0; i < kSeverities; ++i) {
     if (VelkUtils::strcasecmp(name.c_str(), names[i]) == 0) {
       severity = i;
       return true;
@@ -46,19 +50,16 @@ bool VelkMessages::parseSeverity(const std::string& name, int& severity) {
 }
 
 const char* VelkMessages::severityName(int severity) {
-  static const char* const names[] = {"Note", "Warning", "Error", "Failure"};
+  static const char* const names[kSeverities] = {"Note", "Warning", "Error", "Failure"};
   return names[clampSeverity(severity)];
 }
 
 void VelkMessages::setStopSeverity(int severity) { state().stopSeverity = clampSeverity(severity); }
 void VelkMessages::setExitSeverity(int severity) { state().exitSeverity = clampSeverity(severity); }
-int VelkMessages::stopSeverity() { return state().stopSeverity; }
-int VelkMessages::exitSeverity() { return state().exitSeverity; }
-uint64_t VelkMessages::count(int severity) { return state().counts[static_cast<size_t>(clampSeverity(severity))]; }
 
 bool VelkMessages::failed() {
   const MessageState& s = state();
-  for (int sev = s.exitSeverity; sev <= 3; ++sev)
+  for (int sev = s.exitSeverity; sev <= VelkSeverity::Failure; ++sev)
     if (s.counts[static_cast<size_t>(sev)] != 0) return true;
   return false;
 }
@@ -127,19 +128,19 @@ void VelkKernel::report(const char* message, int severity) {
 
 void VelkKernel::error(const char* format, const char* a1, const char* a2, const char* a3) {
   // Only "%s" is special; the format is never handed to a printf-family function.
-  const char* args[3] = {a1 ? a1 : "", a2 ? a2 : "", a3 ? a3 : ""};
+  const char* args[] = {a1 ? a1 : "", a2 ? a2 : "", a3 ? a3 : ""};
   std::string text;
-  int next = 0;
+  size_t next = 0;
   for (const char* p = format ? format : ""; *p; ++p) {
     if (p[0] == '%' && p[1] == 's') {
-      text += next < 3 ? args[next] : "";
+      text += next < std::size(args) ? args[next] : "";
       ++next;
       ++p;
     } else {
       text += *p;
     }
   }
-  VelkMessages::emit(2, true, text.data(), text.size());
+  VelkMessages::emit(VelkSeverity::Error, true, text.data(), text.size());
 }
 
 void VelkKernel::fatalError() {
@@ -153,5 +154,5 @@ void VelkKernel::fatalError() {
     } catch (...) {
     }
   }
-  VelkMessages::emit(3, true, text.data(), text.size());
+  VelkMessages::emit(VelkSeverity::Failure, true, text.data(), text.size());
 }

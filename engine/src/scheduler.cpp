@@ -3,10 +3,11 @@
 // One cycle: advance time (or count a delta) -> apply the driver transactions that are due ->
 // compute the effective value of every touched net (resolving where the type says so) -> record
 // events ('EVENT, 'LAST_VALUE, 'LAST_EVENT) and wake the processes whose armed waits they hit ->
-// run those processes. The timed queue holds at most one live entry per driver element (its
-// earliest pending transaction); stale entries are skipped by generation number, and dropped from a
-// slot once they outnumber its live ones. Storage is reused from cycle to cycle, so a steady-state
-// run allocates nothing.
+// run those processes. A model error (an exception from a resolution function or a process) ends
+// the run inside a cycle; the next run finishes that cycle first. The timed queue holds exactly one
+// live entry per driver element with pending transactions, at the time of its first one; stale
+// entries are skipped by generation number, and dropped from a slot once they outnumber its live
+// ones. Storage is reused from cycle to cycle, so a steady-state run allocates nothing.
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -44,13 +45,14 @@ class TimedQueue {
     s->entries.push_back(SlotEntry{e, generation});
   }
   // An element's entry at time t was superseded. A slot whose time lies far ahead (TIME'HIGH, say)
-  // may never be reached: once its superseded entries are half of its list, they are dropped.
+  // may never be reached: once its superseded entries are half of its list (and at least
+  // kCompactionFloor), they are dropped.
   [[gnu::noinline]] void supersede(long long t) {
     auto it = std::lower_bound(slots_.begin(), slots_.end(), t,
                                [](const TimeSlot* a, long long time) { return a->time > time; });
     if (it == slots_.end() || (*it)->time != t) return;  // (the slot being applied right now)
     TimeSlot* s = *it;
-    if (++s->superseded < 16 || 2 * s->superseded < s->entries.size()) return;
+    if (++s->superseded < kCompactionFloor || 2 * s->superseded < s->entries.size()) return;
     size_t kept = 0;
     for (size_t k = s->firstLive; k < s->entries.size(); ++k) {
       const SlotEntry& entry = s->entries[k];
@@ -76,15 +78,10 @@ class TimedQueue {
   void clear() {
     while (!slots_.empty()) recycle(popFront());
   }
-  // The bytes the queue holds (slots in use and spare, with their entry lists).
-  size_t storageBytes() const {
-    size_t bytes = (slots_.capacity() + spare_.capacity()) * sizeof(TimeSlot*);
-    for (const TimeSlot* s : slots_) bytes += sizeof(TimeSlot) + s->entries.capacity() * sizeof(SlotEntry);
-    for (const TimeSlot* s : spare_) bytes += sizeof(TimeSlot) + s->entries.capacity() * sizeof(SlotEntry);
-    return bytes;
-  }
 
  private:
+  static constexpr size_t kCompactionFloor = 16;
+
   TimeSlot* slotAt(long long t) {
     // The new time is most often the earliest (or the only) one, or the latest.
     auto it = slots_.end();
@@ -112,6 +109,16 @@ class TimedQueue {
   TimeSlot* last_ = nullptr;      // the slot of the last push
 };
 
+// The phases of a simulation cycle, in order. A model error ends a run inside a phase (its list keeps
+// what is left to do) and records it; the next run finishes the cycle from there.
+enum class CyclePhase : uint8_t {
+  Transactions,  // the due transactions and the forces are applied
+  Nets,          // the touched nets (dirtyNets, in order) take their new values
+  Changes,       // the observer hears of the changed nets
+  Processes,     // the woken processes (runList, in order) run
+  Finished,      // nothing of the cycle is left to do
+};
+
 struct SimState {
   uint64_t generation = 1;
   bool initialized = false;
@@ -122,11 +129,10 @@ struct SimState {
   uint64_t cycle = 0;  // number of the current cycle; 0 during initialisation
   size_t initNext = 0;      // the next process of the initialisation to run
   bool initialValuesSet = false;
-  bool cycleInterrupted = false;  // a model error left processes of the current cycle to run
+  CyclePhase phase = CyclePhase::Finished;
   uint64_t deltaLimit = 10000;
   bool stopRequested = false;
   bool severityStop = false;
-  bool inCycle = false;
   VelkRunStatistics stats;
 
   TimedQueue queue;
@@ -165,7 +171,7 @@ void NetImpl::allocate(int bytes, int elements, int elemSize) {
   elementCount = elements;
   elementSize = elemSize;
   anyEventCycle = kNever;
-  if (elements == 1 && bytes > 0 && bytes <= 8) {
+  if (elements == 1 && bytes > 0 && bytes <= static_cast<int>(sizeof inlineValue)) {
     std::memset(inlineValue, 0, sizeof inlineValue);
     std::memset(inlineLast, 0, sizeof inlineLast);
     inlineLastEvent = VelkTime::Left;
@@ -209,7 +215,7 @@ NetImpl* emptyNet() {
   return n;
 }
 
-void reportEngine(int severity, const std::string& text) { VelkMessages::emit(severity, true, text.data(), text.size()); }
+void reportError(const std::string& text) { VelkMessages::emit(VelkSeverity::Error, true, text.data(), text.size()); }
 
 // Element bytes as one integer. The common sizes get fixed-size copies (no library call, no
 // partial-word stall on the compare that follows).
@@ -260,23 +266,38 @@ inline void pushQueue(SimState& s, DriverElement& e) {
   s.queue.push(e.queuedTime, &e, e.generation);
 }
 
-// After the element's waveform changed: make sure a queue entry fires no later than its first
-// pending transaction.
-// The rarer case: the element's queued entry lies later than its new first transaction.
-[[gnu::noinline]] void requeueEarlier(SimState& s, DriverElement& e) {
+// The element's first pending transaction is no longer at its queue entry's time (a transport
+// assignment scheduled an earlier one, an inertial one deleted it): the entry moves to it.
+[[gnu::noinline]] void moveEntry(SimState& s, DriverElement& e) {
+  e.generation++;  // the old entry is superseded
+  e.queued = false;
   s.queue.supersede(e.queuedTime);
-  pushQueue(s, e);
+  if (e.hasPending()) pushQueue(s, e);
 }
 
+// After transactions were added to the element's waveform: its queue entry is at its first one.
 inline void requeue(SimState& s, DriverElement& e) {
   if (!e.hasPending()) return;
   if (e.queued) {
-    if (e.queuedTime > e.first().time) requeueEarlier(s, e);
+    if (e.queuedTime > e.first().time) moveEntry(s, e);
     return;
   }
   pushQueue(s, e);
 }
-void requeue(DriverElement& e) { requeue(sim(), e); }
+
+// Transport: deletes the element's pending transactions at or after t and appends (t, value).
+inline void transport(SimState& s, DriverElement& e, long long t, uint64_t value) {
+  std::vector<Transaction>& p = e.pending;
+  if (!p.empty()) {  // (an applied waveform is emptied at once: this is the rarer case)
+    while (p.size() > e.head && p.back().time >= t) p.pop_back();
+    if (p.size() == e.head) {
+      p.clear();
+      e.head = 0;
+    }
+  }
+  p.push_back(Transaction{t, value});
+  requeue(s, e);
+}
 
 // Drops the applied transactions before head (no allocation: the vector keeps its capacity).
 [[gnu::noinline]] void dropApplied(DriverElement& e) {
@@ -329,8 +350,8 @@ uint64_t drivenValue(NetImpl* net, int e) {
   if (n > 1 && !net->multipleSourcesReported) {
     net->multipleSourcesReported = true;
     std::string who = net->members.empty() ? std::string("?") : net->members.front()->path();
-    reportEngine(2, "signal " + who + " is not resolved and has " + std::to_string(n) +
-                        " sources; the last source's value is used");
+    reportError("signal " + who + " is not resolved and has " + std::to_string(n) +
+                " sources; the last source's value is used");
   }
   return net->drivers[n - 1]->elements[static_cast<size_t>(e)].current;
 }
@@ -398,29 +419,19 @@ void runProcess(Velk__s7* p) {
   p->execute();
 }
 
-// Runs the processes woken in this cycle, in the order they were woken. The list is run in place
-// (processes cannot wake others while they run: events happen only in the update phase).
-void runWoken() {
-  SimState& s = sim();
-  const size_t n = s.runList.size();
-  size_t i = 0;
-  try {
-    for (; i < n; ++i) {
-      Velk__s7* p = s.runList[i];
-      static_cast<ProcessState*>(p->state_)->queued = false;
-      runProcess(p);
-    }
-  } catch (...) {
-    // Keep the processes that did not run: the next run finishes this cycle with them.
-    s.runList.erase(s.runList.begin(), s.runList.begin() + static_cast<long>(i + 1));
-    s.cycleInterrupted = !s.runList.empty();
-    throw;
-  }
-  s.runList.clear();
+// A net whose only source is one driver element of its one element, neither resolved nor forced:
+// it takes the element's value as it is.
+inline bool isSimpleNet(const NetImpl* net) {
+  return net->elementCount == 1 && net->drivers.size() == 1 && !net->forced && !net->resolved;
 }
 
-// Applies every due transaction and force, then updates the touched nets.
-void updatePhase(SimState& s) {
+// The applied transactions before head are dropped once they are this many and as many as the
+// pending ones.
+constexpr uint32_t kAppliedDropFloor = 8;
+
+// Phase 1: the transactions due at NOW go to their drivers, and the forces and releases asked for
+// since the last cycle take effect.
+void applyTransactions(SimState& s) {
   const long long now = s.now();
   while (!s.queue.empty() && s.queue.front()->time <= now) {
     TimeSlot* slot = s.queue.popFront();
@@ -436,14 +447,14 @@ void updatePhase(SimState& s) {
         if (e.head == e.pending.size()) {
           e.pending.clear();
           e.head = 0;
-        } else if (e.head >= 8 && e.head >= e.pendingCount()) {
+        } else if (e.head >= kAppliedDropFloor && e.head >= e.pendingCount()) {
           dropApplied(e);
         }
         s.stats.transactions++;
         if (NetImpl* net = e.owner->net) {
-          // A net with this element as its only source takes its value at once (nothing else can
-          // change it in this cycle); every other one waits for all the transactions.
-          if (!net->dirty && net->elementCount == 1 && net->drivers.size() == 1 && !net->forced && !net->resolved) {
+          // A simple net takes its value at once (nothing else can change it in this cycle); every
+          // other one waits for all the transactions.
+          if (!net->dirty && isSimpleNet(net)) {
             updateSimpleNet(s, now, net, e.current);
           } else {
             markDirty(s, net);
@@ -454,29 +465,91 @@ void updatePhase(SimState& s) {
     }
     s.queue.recycle(slot);
   }
-  if (!s.forcedPending.empty()) {
-    for (NetImpl* net : s.forcedPending) {
-      net->forceChange = false;
-      markDirty(s, net);
-    }
-    s.forcedPending.clear();
+  if (s.forcedPending.empty()) return;
+  for (NetImpl* net : s.forcedPending) {
+    net->forceChange = false;
+    markDirty(s, net);
   }
-  // Resolution may not add nets; iterate by index all the same.
-  for (size_t i = 0; i < s.dirtyNets.size(); ++i) {
-    NetImpl* net = s.dirtyNets[i];
-    if (net->elementCount == 1 && !net->forced && !net->resolved && net->drivers.size() == 1) {
-      updateSimpleNet(s, now, net, net->drivers[0]->elements[0].current);
-    } else {
-      updateNet(net, true);
+  s.forcedPending.clear();
+}
+
+// Phase 2: every touched net takes its new effective value (resolved where its type says so) and
+// records its events. A resolution function that raises leaves its net first in the list: the next
+// run resolves it again and goes on from there.
+void updateNets(SimState& s) {
+  if (s.dirtyNets.empty()) return;
+  const long long now = s.now();
+  size_t i = 0;
+  try {
+    for (; i < s.dirtyNets.size(); ++i) {
+      NetImpl* net = s.dirtyNets[i];
+      if (isSimpleNet(net)) {
+        updateSimpleNet(s, now, net, net->drivers[0]->elements[0].current);
+      } else {
+        updateNet(net, true);
+      }
     }
+  } catch (...) {
+    s.dirtyNets.erase(s.dirtyNets.begin(), s.dirtyNets.begin() + static_cast<long>(i));
+    s.phase = CyclePhase::Nets;
+    throw;
   }
   s.dirtyNets.clear();
-  if (!s.changedNets.empty()) {
-    if (s.observer) {
+}
+
+// Phase 3: the observer hears of every net that changed (once per net; an observer that raises
+// hears of them all again).
+void reportChanges(SimState& s) {
+  if (s.changedNets.empty()) return;
+  if (s.observer) {
+    try {
       for (NetImpl* net : s.changedNets) s.observer(net);
+    } catch (...) {
+      s.phase = CyclePhase::Changes;
+      throw;
     }
-    for (NetImpl* net : s.changedNets) net->changed = false;
-    s.changedNets.clear();
+  }
+  for (NetImpl* net : s.changedNets) net->changed = false;
+  s.changedNets.clear();
+}
+
+// Phase 4: the processes woken in this cycle run, in the order they were woken. The list is run in
+// place (processes cannot wake others while they run: events happen only in the update phase). A
+// process that raises a model error is done; the ones after it stay for the next run.
+void runWoken(SimState& s) {
+  const size_t n = s.runList.size();
+  size_t i = 0;
+  try {
+    for (; i < n; ++i) {
+      Velk__s7* p = s.runList[i];
+      static_cast<ProcessState*>(p->state_)->queued = false;
+      runProcess(p);
+    }
+  } catch (...) {
+    s.runList.erase(s.runList.begin(), s.runList.begin() + static_cast<long>(i + 1));
+    s.phase = CyclePhase::Processes;
+    throw;
+  }
+  s.runList.clear();
+}
+
+// Runs the current cycle's phases from the given one on.
+inline void runCycle(SimState& s, CyclePhase from) {
+  switch (from) {
+    case CyclePhase::Transactions:
+      applyTransactions(s);
+      [[fallthrough]];
+    case CyclePhase::Nets:
+      updateNets(s);
+      [[fallthrough]];
+    case CyclePhase::Changes:
+      reportChanges(s);
+      [[fallthrough]];
+    case CyclePhase::Processes:
+      runWoken(s);
+      [[fallthrough]];
+    case CyclePhase::Finished:
+      break;
   }
 }
 
@@ -501,9 +574,9 @@ DriverState* driverStateOf(Velk__s2* d);
 bool mergeNets(NetImpl* port, NetImpl* actual, const char* portName) {
   if (port == actual) return true;
   if (port->byteSize != actual->byteSize || port->elementCount != actual->elementCount) {
-    reportEngine(2, std::string("port ") + portName + " and its actual differ in size (" +
-                        std::to_string(port->byteSize) + " and " + std::to_string(actual->byteSize) +
-                        " bytes); the port stays unbound");
+    reportError(std::string("port ") + portName + " and its actual differ in size (" +
+                std::to_string(port->byteSize) + " and " + std::to_string(actual->byteSize) +
+                " bytes); the port stays unbound");
     return false;
   }
   for (Velk__s1* m : port->members) {
@@ -543,13 +616,6 @@ void velk::internal::stopForSeverity() {
   sim().severityStop = true;
 }
 bool velk::internal::severityStopHappened() { return sim().severityStop; }
-size_t velk::internal::schedulingStorageBytes() {
-  SimState& s = sim();
-  size_t bytes = s.queue.storageBytes();
-  for (const DriverState* d : s.driverStates)
-    for (const DriverElement& e : d->elements) bytes += e.pending.capacity() * sizeof(Transaction);
-  return bytes;
-}
 void velk::internal::resetStopFlags() {
   sim().severityStop = false;
   sim().stopRequested = false;
@@ -597,8 +663,8 @@ void Velk__s1::initialize(const char* name, const VelkType* type, const VelkCons
     scalar = arr->elementType();
     elemSize = arr->elementSize();
   }
-  if (elemSize > 8) {
-    VelkMessages::emit(2, true, "signals with elements of more than 8 bytes are not supported", 60);
+  if (elemSize > kMaxElementSize) {
+    reportError("signals with elements of more than 8 bytes are not supported");
     elemSize = 0;
     elements = 0;
   }
@@ -690,7 +756,7 @@ std::string Velk__s1::path() const { return (owner_ ? owner_->path() : std::stri
 
 Velk__s2::Velk__s2(Velk__s7* process, Velk__s1* signal, const VelkConstraints* slice)
     : process_(process), signal_(signal) {
-  if (slice) reportEngine(2, "drivers of a slice are not supported; the driver drives the whole signal");
+  if (slice) reportError("drivers of a slice are not supported; the driver drives the whole signal");
   auto* st = new DriverState;
   st->driver = this;
   NetImpl* net = netOf(signal);
@@ -733,17 +799,17 @@ void Velk__s2::__f5() {
 namespace {
 
 [[gnu::cold, gnu::noinline]] void reportNegativeDelay(long long delay, const Velk__s2* d) {
-  reportEngine(2, "negative delay " + std::to_string(delay) + " fs in an assignment to " + d->signal()->path() +
-                      "; nothing scheduled");
+  reportError("negative delay " + std::to_string(delay) + " fs in an assignment to " + d->signal()->path() +
+              "; nothing scheduled");
 }
 
 [[gnu::cold, gnu::noinline]] void reportBeyondHigh(const Velk__s2* d) {
-  reportEngine(2, "assignment to " + d->signal()->path() + " beyond TIME'HIGH; nothing scheduled");
+  reportError("assignment to " + d->signal()->path() + " beyond TIME'HIGH; nothing scheduled");
 }
 
 [[gnu::cold, gnu::noinline]] void reportOutsideElements(int element, int count, const Velk__s2* d) {
-  reportEngine(2, "elements " + std::to_string(element) + " to " + std::to_string((long long)element + count - 1) +
-                      " lie outside " + d->signal()->path() + "; nothing scheduled");
+  reportError("elements " + std::to_string(element) + " to " + std::to_string((long long)element + count - 1) +
+              " lie outside " + d->signal()->path() + "; nothing scheduled");
 }
 
 inline bool checkedTime(long long delay, long long& t, const Velk__s2* d) {
@@ -784,15 +850,10 @@ namespace {
   long long t;
   DriverState* st = prepareSchedule(d, element, count, delay, t);
   if (!st) return;
+  SimState& s = sim();
   for (int i = 0; i < count; ++i) {
-    DriverElement& e = st->elements[static_cast<size_t>(element + i)];
-    while (e.pending.size() > e.head && e.pending.back().time >= t) e.pending.pop_back();
-    if (e.pending.size() == e.head) {
-      e.pending.clear();
-      e.head = 0;
-    }
-    e.pending.push_back(Transaction{t, loadElement(d->buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
-    requeue(e);
+    transport(s, st->elements[static_cast<size_t>(element + i)], t,
+              loadElement(d->buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize));
   }
   d->lastElement_ = element;
   d->lastCount_ = count;
@@ -808,17 +869,7 @@ void Velk__s2::__f24(int element, int count, long long delay) {
     SimState& s = simFast();
     long long t;
     if (VelkTime::addChecked(s.now(), delay, t)) {
-      DriverElement& e = fast->elements[static_cast<size_t>(element)];
-      std::vector<Transaction>& p = e.pending;
-      if (!p.empty()) {  // (an applied waveform is emptied at once: this is the rarer case)
-        while (p.size() > e.head && p.back().time >= t) p.pop_back();
-        if (p.size() == e.head) {
-          p.clear();
-          e.head = 0;
-        }
-      }
-      p.push_back(Transaction{t, loadElement(buffer_.data(), fast->elementSize)});
-      requeue(s, e);
+      transport(s, fast->elements[static_cast<size_t>(element)], t, loadElement(buffer_.data(), fast->elementSize));
       lastElement_ = element;
       lastCount_ = 1;
       lastTime_ = t;
@@ -831,6 +882,7 @@ void Velk__s2::__f24(int element, int count, long long delay) {
 void Velk__s2::__f17(long long delay, long long rejectLimit) {
   (void)delay;
   DriverState* st = driverStateOf(this);
+  SimState& s = sim();
   if (lastCount_ == 0) return;
   if (rejectLimit < 0) rejectLimit = 0;
   const long long windowStart = VelkTime::sub(lastTime_, rejectLimit);
@@ -849,9 +901,11 @@ void Velk__s2::__f17(long long delay, long long rejectLimit) {
     while (keepFrom > e.head && e.pending[keepFrom - 1].time >= windowStart && e.pending[keepFrom - 1].value == v) --keepFrom;
     size_t dropFrom = keepFrom;
     while (dropFrom > e.head && e.pending[dropFrom - 1].time >= windowStart) --dropFrom;
-    if (dropFrom < keepFrom) e.pending.erase(e.pending.begin() + static_cast<long>(dropFrom), e.pending.begin() + static_cast<long>(keepFrom));
-    // The queue entry may now fire early; the pop re-checks and requeues.
-    requeue(e);
+    if (dropFrom == keepFrom) continue;
+    e.pending.erase(e.pending.begin() + static_cast<long>(dropFrom), e.pending.begin() + static_cast<long>(keepFrom));
+    // The first transaction is gone: so that no cycle happens at its time, the element's queue entry
+    // moves to the new first one.
+    if (dropFrom == e.head && e.queued) moveEntry(s, e);
   }
 }
 
@@ -862,12 +916,12 @@ void Velk__s2::__f12(int element, int count, long long delay) {
   for (int i = 0; i < count; ++i) {
     DriverElement& e = st->elements[static_cast<size_t>(element + i)];
     if (e.hasPending() && e.pending.back().time >= t) {
-      reportEngine(2, "waveform elements of an assignment to " + signal_->path() +
-                          " are not in ascending time order; element dropped");
+      reportError("waveform elements of an assignment to " + signal_->path() +
+                  " are not in ascending time order; element dropped");
       continue;
     }
     e.pending.push_back(Transaction{t, loadElement(buffer_.data() + static_cast<size_t>(i) * st->elementSize, st->elementSize)});
-    requeue(e);
+    requeue(sim(), e);
   }
 }
 
@@ -938,24 +992,29 @@ VelkConcSigAssign::~VelkConcSigAssign() {
   delete driver_;
 }
 
+namespace {
+// The tags of a concurrent assignment's signal list.
+constexpr int kWholeSignal = 97, kElementRange = 99, kEndOfList = 101;
+}  // namespace
+
 void VelkConcSigAssign::setUp(Velk__s1* target, va_list args) {
   driver_ = new Velk__s2(this, target, nullptr);
   driver_->__f5();
   for (;;) {
     int tag = va_arg(args, int);
-    if (tag == 101) break;
-    if (tag == 97 || tag == 99) {
+    if (tag == kEndOfList) break;
+    if (tag == kWholeSignal || tag == kElementRange) {
       Velk__s1* s = va_arg(args, Velk__s1*);
       int lo = 0, hi = s ? s->elementCount() - 1 : -1;
-      if (tag == 99) {
+      if (tag == kElementRange) {
         lo = va_arg(args, int);
         hi = va_arg(args, int);
       }
       if (!wait_) wait_ = new VelkWaitInfo(this);
       if (s) s->__f4(wait_, lo, hi);
     } else {
-      reportEngine(2, std::string("concurrent assignment ") + label() + ": unknown tag " + std::to_string(tag) +
-                          " in its signal list");
+      reportError(std::string("concurrent assignment ") + label() + ": unknown tag " + std::to_string(tag) +
+                  " in its signal list");
       break;
     }
   }
@@ -993,8 +1052,8 @@ void VelkSimulation::initialize() {
   if (s.initialized) return;
   endElaboration();
   if (!s.initialValuesSet) {
-    s.initialValuesSet = true;
-    // Initial effective values from the drivers' initial values: no events.
+    // Initial effective values from the drivers' initial values: no events. A resolution function
+    // that raises stops the loop; the next call computes them all again.
     for (NetImpl* net : s.nets) {
       if (!net->drivers.empty()) updateNet(net, false);
       net->dirty = false;
@@ -1003,13 +1062,10 @@ void VelkSimulation::initialize() {
     s.cycle = 0;
     s.delta = 0;
     s.cycleAtNow = true;
+    s.initialValuesSet = true;
   }
   // Every process once, in registration order. A model error stops the phase; the next call goes on
   // with the process after the one that raised it.
-  s.inCycle = true;
-  struct PhaseGuard {
-    ~PhaseGuard() { sim().inCycle = false; }
-  } guard;
   while (s.initNext < s.processes.size()) runProcess(s.processes[s.initNext++]);
   s.initialized = true;
 }
@@ -1026,6 +1082,15 @@ void moveNowTo(SimState& s, long long endTime) {
   s.now() = endTime;
   s.delta = 0;
   s.cycleAtNow = false;
+}
+
+// The delta limit ends the run. Its report is at the stop severity: the stop it asks for is this
+// run's, used up here (a later run meets the limit again and reports it again).
+[[gnu::cold, gnu::noinline]] void reportDeltaLimit(SimState& s) {
+  std::string text = "delta cycle limit " + std::to_string(s.deltaLimit) + " reached at " + std::to_string(s.now()) +
+                     " fs; the run stops";
+  VelkMessages::emit(VelkSeverity::Failure, true, text.data(), text.size());
+  s.stopRequested = false;
 }
 
 // Moves to the next cycle: NOW to the next event's time, or one more delta at NOW. False, with the
@@ -1050,10 +1115,8 @@ inline bool startCycle(SimState& s, long long endTime, bool bounded, VelkStopRea
     s.delta++;
     s.stats.deltaCycles++;
     if (s.delta > s.deltaLimit) {
-      std::string text = "delta cycle limit " + std::to_string(s.deltaLimit) + " reached at " +
-                         std::to_string(s.now()) + " fs; the run stops";
       s.delta--;
-      VelkMessages::emit(3, true, text.data(), text.size());
+      reportDeltaLimit(s);
       reason = VelkStopReason::DeltaLimit;
       return false;
     }
@@ -1066,26 +1129,22 @@ inline bool startCycle(SimState& s, long long endTime, bool bounded, VelkStopRea
 VelkStopReason runLoop(long long endTime, bool bounded) {
   SimState& s = sim();
   VelkSimulation::initialize();
+  // First the rest of a cycle that a model error interrupted in the last run, if any (in that same
+  // cycle: its processes still read the events that woke them).
+  CyclePhase from = s.phase;
+  s.phase = CyclePhase::Finished;  // (a phase that raises again records itself again)
   for (;;) {
-    // A stop asked for in the last cycle (the initialisation cycle included, which may have run
-    // before this call) ends the run here, and is used up by it.
+    runCycle(s, from);
+    // A stop asked for in that cycle (or before this run: in the initialisation, which may have run
+    // before this call) ends the run here and is used up by it.
     if (s.stopRequested || signalStopRequested) {
       s.stopRequested = false;
       signalStopRequested = 0;
       return VelkStopReason::Stopped;
     }
-    // A model error ended the last run inside a cycle: run the rest of that cycle's processes, in
-    // the same cycle (their 'EVENT still reads the events that woke them).
-    const bool resume = s.cycleInterrupted;
-    s.cycleInterrupted = false;
     VelkStopReason reason = VelkStopReason::None;
-    if (!resume && !startCycle(s, endTime, bounded, reason)) return reason;
-    s.inCycle = true;
-    struct CycleGuard {
-      ~CycleGuard() { sim().inCycle = false; }
-    } guard;
-    if (!resume) updatePhase(s);
-    runWoken();
+    if (!startCycle(s, endTime, bounded, reason)) return reason;
+    from = CyclePhase::Transactions;
   }
 }
 
@@ -1099,7 +1158,6 @@ VelkStopReason VelkSimulation::runFor(long long duration) {
 
 VelkStopReason VelkSimulation::runAll() { return runLoop(VelkTime::High, false); }
 
-void VelkSimulation::requestStop() { sim().stopRequested = true; }
 void VelkSimulation::requestStopFromSignal() { signalStopRequested = 1; }
 void VelkSimulation::dropSignalStopRequest() { signalStopRequested = 0; }
 
@@ -1108,13 +1166,12 @@ uint64_t VelkSimulation::delta() { return sim().delta; }
 
 long long VelkSimulation::nextEventTime() {
   SimState& s = sim();
-  if (s.cycleInterrupted || !s.forcedPending.empty()) return s.now();
+  if (s.phase != CyclePhase::Finished || !s.forcedPending.empty()) return s.now();
   return peekNextTime();
 }
 
 const VelkRunStatistics& VelkSimulation::statistics() { return sim().stats; }
 void VelkSimulation::setDeltaLimit(uint64_t limit) { sim().deltaLimit = limit; }
-uint64_t VelkSimulation::deltaLimit() { return sim().deltaLimit; }
 const std::vector<Velk__s7*>& VelkSimulation::processes() { return sim().processes; }
 void VelkSimulation::setRoot(Velk__s6* root) { sim().root = root; }
 Velk__s6* VelkSimulation::root() { return sim().root; }
@@ -1140,15 +1197,8 @@ void VelkSimulation::release(Velk__s1* signal) {
   }
 }
 
-bool VelkSimulation::isForced(const Velk__s1* signal) { return netOf(signal)->forced; }
-
 void VelkSimulation::setChangeObserver(ChangeObserver observer) { sim().observer = std::move(observer); }
 
-std::vector<VelkNet*> VelkSimulation::nets() {
-  std::vector<VelkNet*> out;
-  for (NetImpl* n : sim().nets) out.push_back(n);
-  return out;
-}
 
 void VelkSimulation::resetForTests() {
   SimState& s = sim();
@@ -1176,7 +1226,7 @@ void VelkSimulation::resetForTests() {
   s.initialized = false;
   s.initialValuesSet = false;
   s.initNext = 0;
-  s.cycleInterrupted = false;
+  s.phase = CyclePhase::Finished;
   s.cycleAtNow = false;
   s.elaborationDone = false;
   s.stopRequested = false;

@@ -1,14 +1,10 @@
 // Engine-internal hooks shared by the kernel's translation units (not part of the public interface).
 #pragma once
 
-#include <cstddef>
-
 namespace velk::internal {
 // A report at or above the stop severity asks the running simulation to stop.
 void stopForSeverity();
 // True when such a report stopped a run since the last resetStopFlags().
 bool severityStopHappened();
 void resetStopFlags();
-// The bytes that the driver waveforms and the timed queue hold (tests: memory stays flat).
-size_t schedulingStorageBytes();
 }  // namespace velk::internal

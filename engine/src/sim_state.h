@@ -11,9 +11,12 @@ namespace velk::detail {
 
 constexpr uint64_t kNever = ~0ULL;
 
+// The most bytes of one signal element: its value is held in one integer.
+constexpr int kMaxElementSize = 8;
+
 struct Transaction {
   long long time;
-  uint64_t value;  // the element's bytes (element size <= 8)
+  uint64_t value;  // the element's bytes (at most kMaxElementSize)
 };
 
 struct DriverState;
@@ -21,13 +24,14 @@ struct DriverState;
 // One scalar element of a driver: its driving value and its projected waveform.
 struct DriverElement {
   uint64_t current = 0;
-  // Sorted by time, from index head on; the applied ones before head are dropped once they are 8 or
-  // more and as many as the pending ones, so the vector holds at most max(2 x pending, pending + 8).
+  // Sorted by time (strictly increasing), from index head on; the applied ones before head are
+  // dropped once they are 8 or more and as many as the pending ones, so the vector holds at most
+  // max(2 x pending, pending + 8).
   std::vector<Transaction> pending;
   uint32_t head = 0;
   uint32_t generation = 0;  // matches the live queue entry
-  long long queuedTime = 0;
-  bool queued = false;
+  long long queuedTime = 0;  // the live entry's time: that of the first pending transaction
+  bool queued = false;       // the element has a live queue entry (it has pending transactions)
   DriverState* owner = nullptr;
   int index = 0;
 

@@ -34,22 +34,20 @@ class VelkSimulation {
   static VelkStopReason runUntil(long long endTime);
   static VelkStopReason runFor(long long duration);  // runUntil(NOW + duration), saturated
   static VelkStopReason runAll();
-  // Asks the running simulation to stop at the end of the current simulation cycle (also callable
-  // from a report); the run returns Stopped and a later run goes on from there.
-  static void requestStop();
-  // The same, safe to call from a signal handler (it only sets a flag that the run polls once per
-  // cycle).
+  // Asks the running simulation to stop at the end of the current simulation cycle; the run returns
+  // Stopped and a later run goes on from there. Safe to call from a signal handler (it only sets a
+  // flag that the run polls once per cycle).
   static void requestStopFromSignal();
   // Drops a requestStopFromSignal() that came after the run's last check (outside a run).
   static void dropSignalStopRequest();
 
   static long long now();
   static uint64_t delta();  // delta count within the current time
-  // The time of the next pending transaction, or -1 when none is left.
+  // The time of the next simulation cycle (NOW while a cycle is unfinished or a force waits), or -1
+  // when nothing is left to do.
   static long long nextEventTime();
   static const VelkRunStatistics& statistics();
   static void setDeltaLimit(uint64_t limit);  // default 10000
-  static uint64_t deltaLimit();
 
   // The registered processes, in registration order.
   static const std::vector<Velk__s7*>& processes();
@@ -65,13 +63,10 @@ class VelkSimulation {
   // keeps it, whatever its drivers do, until release(); release() gives it its driven value again.
   static void force(Velk__s1* signal, const char* bytes);
   static void release(Velk__s1* signal);
-  static bool isForced(const Velk__s1* signal);
 
   // Observer of value changes (the waveform dump): called once per changed net per cycle.
   using ChangeObserver = std::function<void(VelkNet* net)>;
   static void setChangeObserver(ChangeObserver observer);
-  // Every net of the design (one per group of joined signals).
-  static std::vector<VelkNet*> nets();
 
   // Drops every process, net and pending event and sets NOW to 0 (tests; the standard types and
   // the package objects stay).
@@ -81,8 +76,13 @@ class VelkSimulation {
   static void endElaboration();
 };
 
+// Message severities: the positions of VHDL's SEVERITY_LEVEL.
+struct VelkSeverity {
+  static constexpr int Note = 0, Warning = 1, Error = 2, Failure = 3;
+};
+
 struct VelkMessage {
-  int severity;         // 0 note, 1 warning, 2 error, 3 failure
+  int severity;         // a VelkSeverity
   bool elaboration;     // reported during elaboration
   bool fromError;       // through VelkKernel::error
   long long time;
@@ -97,11 +97,8 @@ class VelkMessages {
   static bool parseSeverity(const std::string& name, int& severity);
   static const char* severityName(int severity);  // "Note", "Warning", "Error", "Failure"
 
-  static void setStopSeverity(int severity);  // default 3 (failure)
-  static void setExitSeverity(int severity);  // default 2 (error)
-  static int stopSeverity();
-  static int exitSeverity();
-  static uint64_t count(int severity);
+  static void setStopSeverity(int severity);  // default Failure
+  static void setExitSeverity(int severity);  // default Error
   // True when a message at or above the exit severity was reported.
   static bool failed();
   static void resetCounts();
