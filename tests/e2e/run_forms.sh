@@ -34,4 +34,9 @@ expect "show a region: its instance" 0 "~region u1 (combinacional1" "" $sev -c "
 expect "show a region: its signals"  0 "=signal a : bit"        "" $sev -c "puts [string tolower [show $tb]]"
 expect "show names a block as such"  0 "=region WireDelay (block)" "" $sev -c "puts [show $tb/u1/x1]"
 expect "  with no empty parentheses" 0 "!()"                    "" $sev -c "puts [show $tb/u1/x1]"
+
+# Every run that meets the delta-cycle limit stops with the limit's own report (none returns at once,
+# silently, on the stop that the last one's report asked for).
+expect "each run at the delta limit reports it" 1 "=** Summary: 4 failures, 1 error, 0 warnings, 0 notes" "" \
+  --delta-limit=2 -c "force $tb/u1/a 1; run 1 ns; run 1 ns; run 1 ns; run 1 ns"
 finish
