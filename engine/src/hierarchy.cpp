@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "interrupts.h"
+#include "sim_internal.h"
 #include "sim_state.h"
 #include "velk/velk.h"
 
 using namespace velk::detail;
+using velk::internal::reportError;
 
 VelkKernel* globalKernel = nullptr;
 VelkDesign* globalDesign = nullptr;
@@ -27,8 +29,6 @@ bool sameLabel(const std::string& a, const std::string& b) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
-
-void elaborationError(const std::string& text) { VelkMessages::emit(2, true, text.data(), text.size()); }
 
 // A standard descriptor (0 to 2) that the program was started without would go to the next file
 // opened (the VCD file, say), and what is written to standard output or standard error would land in
@@ -117,15 +117,15 @@ void Velk__s6::connectSig(const char* formal, Velk__s1* actual, const VelkConstr
     }
   }
   if (!port) {
-    elaborationError("no port " + name + " in instance " + path() + " (" + unitName_ + ")");
+    reportError("no port " + name + " in instance " + path() + " (" + unitName_ + ")");
     return;
   }
   if (!actual) {
-    elaborationError("port " + name + " of instance " + path() + " is associated with no signal");
+    reportError("port " + name + " of instance " + path() + " is associated with no signal");
     return;
   }
   if (bounds) {
-    elaborationError("port " + name + " of instance " + path() +
+    reportError("port " + name + " of instance " + path() +
                      ": association with part of a signal is not supported; the port stays unbound");
     return;
   }
@@ -172,7 +172,7 @@ Velk__s6* VelkConfigDecl::instantiateList(Velk__s6* parent, const char* label, c
 void VelkConfigDecl::connectList(Velk__s6* parent, Velk__s6* child, VelkPortMapFn portMap, int count,
                                  const std::vector<VelkPortAssoc>& pairs) {
   if (count > static_cast<int>(pairs.size())) {
-    elaborationError("port map of instance " + (child ? child->path() : std::string("?")) + ": association count " +
+    reportError("port map of instance " + (child ? child->path() : std::string("?")) + ": association count " +
                      std::to_string(count) + " but " + std::to_string(pairs.size()) +
                      " pairs given; the count is cut down to " + std::to_string(pairs.size()));
     count = static_cast<int>(pairs.size());

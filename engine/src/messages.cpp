@@ -57,6 +57,10 @@ const char* VelkMessages::severityName(int severity) {
 void VelkMessages::setStopSeverity(int severity) { state().stopSeverity = clampSeverity(severity); }
 void VelkMessages::setExitSeverity(int severity) { state().exitSeverity = clampSeverity(severity); }
 
+void velk::internal::reportError(const std::string& text) {
+  VelkMessages::emit(VelkSeverity::Error, true, text.data(), text.size());
+}
+
 bool VelkMessages::failed() {
   const MessageState& s = state();
   for (int sev = s.exitSeverity; sev <= VelkSeverity::Failure; ++sev)

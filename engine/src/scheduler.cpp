@@ -19,6 +19,8 @@
 
 namespace velk::detail {
 
+using velk::internal::reportError;
+
 // The timed queue: one slot per distinct pending time, holding the driver elements whose earliest
 // transaction falls then, in the order they were queued. Slots are kept sorted by time, the
 // earliest last; emptied slots are reused, so a steady-state run allocates nothing.
@@ -214,8 +216,6 @@ NetImpl* emptyNet() {
   }();
   return n;
 }
-
-void reportError(const std::string& text) { VelkMessages::emit(VelkSeverity::Error, true, text.data(), text.size()); }
 
 // Element bytes as one integer. The common sizes get fixed-size copies (no library call, no
 // partial-word stall on the compare that follows).
@@ -1198,7 +1198,6 @@ void VelkSimulation::release(Velk__s1* signal) {
 }
 
 void VelkSimulation::setChangeObserver(ChangeObserver observer) { sim().observer = std::move(observer); }
-
 
 void VelkSimulation::resetForTests() {
   SimState& s = sim();

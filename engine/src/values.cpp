@@ -302,5 +302,5 @@ void sizeNotMatching(int targetLength, int sourceLength, int dimension) {
   if (globalKernel)
     globalKernel->report(text.c_str(), static_cast<int>(text.size()), 2);
   else
-    VelkMessages::emit(2, false, text.data(), text.size());
+    VelkMessages::emit(VelkSeverity::Error, false, text.data(), text.size());
 }
